@@ -1,0 +1,48 @@
+# Shared helpers for the library folders and the test folders.
+
+# ondrix_library(<target> LIBS <deps...>)
+# A library of every source, header and form in the calling folder (not recursive),
+# main.cpp excepted.
+function(ondrix_library target)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    # A folder whose code has not landed yet still gives its target.
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE ${ARG_LIBS})
+    return()
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+  endif()
+endfunction()
+
+# ondrix_tests(LIBS <deps...> [EXTRA <sources...>])
+# One test executable per tst_*.cpp of the calling folder, registered with CTest.
+# Each test sees ONDRIX_TEST_DATA (its folder's data/ fixtures) and ONDRIX_SOURCE_DATA
+# (the shipped data/ folder), runs offscreen and in a private settings folder.
+function(ondrix_tests)
+  cmake_parse_arguments(ARG "" "" "LIBS;EXTRA" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  get_filename_component(area ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  foreach(test_source ${tests})
+    get_filename_component(name ${test_source} NAME_WE)
+    set(target ${area}_${name})
+    add_executable(${target} ${test_source} ${ARG_EXTRA})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${area})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} Qt6::Test)
+    target_compile_definitions(${target} PRIVATE
+      ONDRIX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+      ONDRIX_SOURCE_DATA="${CMAKE_SOURCE_DIR}/data")
+    add_test(NAME ${area}/${name} COMMAND ${target})
+    set_tests_properties(${area}/${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/settings/${target};HOME=${CMAKE_BINARY_DIR}/tests/home/${target}"
+      TIMEOUT 300)
+  endforeach()
+endfunction()

@@ -1,0 +1,112 @@
+#include "ModalAnswerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QPointer>
+
+ModalAnswerer::ModalAnswerer(QObject *parent)
+    : QObject(parent)
+{
+    timer.setInterval(10);
+    connect(&timer, &QTimer::timeout, this, &ModalAnswerer::poll);
+    timer.start();
+}
+
+ModalAnswerer::~ModalAnswerer() = default;
+
+void ModalAnswerer::box(QMessageBox::StandardButton button)
+{
+    answers.append([button](QWidget *widget) {
+        auto *message_box = qobject_cast<QMessageBox *>(widget);
+        if (!message_box) {
+            widget->close();
+            return;
+        }
+        if (QAbstractButton *pressed = message_box->button(button))
+            pressed->click();
+        else
+            message_box->reject();
+    });
+}
+
+void ModalAnswerer::fileDialog(const QString &path)
+{
+    answers.append([path](QWidget *widget) {
+        auto *file_dialog = qobject_cast<QFileDialog *>(widget);
+        if (!file_dialog) {
+            widget->close();
+            return;
+        }
+        file_dialog->selectFile(path);
+        static_cast<QDialog *>(file_dialog)->accept();
+    });
+}
+
+void ModalAnswerer::cancelFileDialog()
+{
+    answers.append([](QWidget *widget) {
+        if (auto *dialog = qobject_cast<QDialog *>(widget))
+            dialog->reject();
+        else
+            widget->close();
+    });
+}
+
+void ModalAnswerer::inputDialog(const QString &text)
+{
+    answers.append([text](QWidget *widget) {
+        auto *input = qobject_cast<QInputDialog *>(widget);
+        if (!input) {
+            widget->close();
+            return;
+        }
+        input->setTextValue(text);
+        input->accept();
+    });
+}
+
+void ModalAnswerer::dialog(Handler handler)
+{
+    answers.append(std::move(handler));
+}
+
+bool ModalAnswerer::waitUntilDone(int timeout_ms)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!answers.isEmpty() && elapsed.elapsed() < timeout_ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return answers.isEmpty();
+}
+
+void ModalAnswerer::poll()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal == last_handled)
+        return;
+    // Native file dialogs are never used in tests: the toolkit's own dialog is a QFileDialog.
+    if (auto *message_box = qobject_cast<QMessageBox *>(modal)) {
+        recorded.append({message_box->windowTitle(), message_box->icon(), message_box->text(),
+                         message_box->standardButtons(), message_box->windowFlags()});
+    }
+    last_handled = modal;
+    QPointer<QWidget> guard(modal);
+    if (answers.isEmpty()) {
+        ++unexpected_count;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    } else {
+        Handler handler = answers.takeFirst();
+        handler(modal);
+    }
+    // A widget reused for a later modal run (same address) must be answered again.
+    QTimer::singleShot(0, this, [this, guard] {
+        if (!guard || !guard->isVisible())
+            last_handled = nullptr;
+    });
+}
