@@ -1,0 +1,166 @@
+#include "LegacyProjectReader.h"
+
+#include "DigitalModule.h"
+#include "ModbusAddressCollection.h"
+#include "ProjectValue.h"
+#include "remote_io_utils_convert.h"
+#include "remote_io_utils_parse.h"
+#include "parser_exception.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFile>
+
+#include <boost/make_shared.hpp>
+#include <boost/pointer_cast.hpp>
+
+#include <algorithm>
+
+namespace {
+
+// Words of the coupler's host name register block as the older layout stored it in text.
+constexpr int HostNameWords = 16;
+
+bool hasName(const QDomElement &element, const char *name)
+{
+    return element.tagName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+// The older layout kept these per module; the current model keeps them on the coupler.
+bool isModuleChannelText(const QString &name)
+{
+    return name == QLatin1String("DOErrorMode") || name == QLatin1String("DOErrorValue")
+        || name == QLatin1String("DIFilterTime");
+}
+
+ProjectValue::project_value_t valueFromHexText(const QString &text)
+{
+    auto value = boost::make_shared<ProjectValue>();
+    value->setFromHexText(text);
+    return value;
+}
+
+// The older texts of a few coupler parameters, as hexadecimal word texts. Throws
+// parser_exception when the record refuses the text.
+QString couplerParameterHexText(const ModbusParameterAddress &record, const QString &text)
+{
+    if (record.TextId == QLatin1String("LifeGuardTime")) {
+        bool ok = false;
+        const quint16 milliseconds = text.toUShort(&ok);
+        return QString::asprintf("%04x", ok ? milliseconds : 0);
+    }
+    if (record.TextId == QLatin1String("kBusContinueRun"))
+        return text == QLatin1String("ON") ? QStringLiteral("0001") : QStringLiteral("0000");
+    if (record.TextId == QLatin1String("HostName")) {
+        // The buffer covers whatever the record's conversion may write.
+        const int words = std::max({HostNameWords, record.Length, record.rawWordCount()});
+        std::vector<quint16> raw(static_cast<size_t>(words), 0);
+        record.fromText(text, raw.data());
+        return remote_io_utils::words_to_hex_text(raw.data(), std::max(HostNameWords, record.Length));
+    }
+    return text;
+}
+
+} // namespace
+
+LegacyProjectReader::LegacyProjectReader(const QString &path) : file_path(path) {}
+
+std::vector<NetworkAdapter::network_adapter_t>
+LegacyProjectReader::read(const ModuleList::module_list_t &modules)
+{
+    std::vector<NetworkAdapter::network_adapter_t> couplers;
+    QFile file(file_path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return couplers;
+    QDomDocument document;
+    if (!document.setContent(&file))
+        return couplers;
+
+    for (QDomElement node = document.documentElement().firstChildElement(); !node.isNull();
+         node = node.nextSiblingElement()) {
+        if (hasName(node, "CouplerNode"))
+            couplers.push_back(readCoupler(node, modules));
+    }
+    return couplers;
+}
+
+NetworkAdapter::network_adapter_t
+LegacyProjectReader::readCoupler(const QDomElement &node, const ModuleList::module_list_t &modules)
+{
+    auto coupler = std::make_shared<NetworkAdapter>();
+    coupler->name = node.attribute(QStringLiteral("UserName")).toStdString();
+    coupler->ip = node.attribute(QStringLiteral("IP")).toStdString();
+    // The older layout names no model. The current reader drops couplers whose model the
+    // catalog lacks, so these become base-model couplers, which every catalog has.
+    coupler->modelCode = NetworkAdapter::BaseModelCode;
+    channel_texts.clear();
+
+    for (QDomElement child = node.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        if (hasName(child, "Parameter"))
+            readCouplerParameters(child, *coupler);
+        else if (hasName(child, "ModuleNode"))
+            coupler->modules.push_back(readModule(child, modules));
+    }
+    storeChannelParameters(*coupler);
+    return coupler;
+}
+
+void LegacyProjectReader::readCouplerParameters(const QDomElement &node, NetworkAdapter &coupler) const
+{
+    const auto profile = ModbusAddressCollection::instance();
+    for (QDomElement element = node.firstChildElement(); !element.isNull();
+         element = element.nextSiblingElement()) {
+        const QString name = element.tagName();
+        const int index = profile->couplerParameters.indexOfTextId(name);
+        if (index < 0)
+            continue;
+        try {
+            const QString text = couplerParameterHexText(profile->couplerParameters.at(index),
+                                                         element.text());
+            coupler.couplerParameterValues[name] = valueFromHexText(text);
+        } catch (const remote_io_utils::parser_exception &) {
+            // A text the record refuses keeps the default.
+        }
+    }
+}
+
+BaseModule::base_module_t LegacyProjectReader::readModule(const QDomElement &node,
+                                                          const ModuleList::module_list_t &modules)
+{
+    const qint32 productCode = remote_io_utils::parse_int(node.attribute(QStringLiteral("ID")));
+    BaseModule::base_module_t module = modules->createModule(productCode);
+    module->setUserName(node.attribute(QStringLiteral("UserName")));
+
+    for (QDomElement child = node.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        if (hasName(child, "DO")) {
+            if (auto digital = boost::dynamic_pointer_cast<DigitalModule>(module))
+                digital->setProjectOutputs(remote_io_utils::text_to_bits(child.text()));
+        } else if (hasName(child, "Parameter")) {
+            for (QDomElement element = child.firstChildElement(); !element.isNull();
+                 element = element.nextSiblingElement()) {
+                if (isModuleChannelText(element.tagName()))
+                    channel_texts[element.tagName()] += element.text();
+            }
+        }
+    }
+    return module;
+}
+
+void LegacyProjectReader::storeChannelParameters(NetworkAdapter &coupler) const
+{
+    const auto profile = ModbusAddressCollection::instance();
+    const ModbusParameterAddressVector &records = profile->couplerChannelParameters.parameters;
+    for (auto it = channel_texts.cbegin(); it != channel_texts.cend(); ++it) {
+        const int index = records.indexOfTextId(it.key());
+        if (index < 0)
+            continue;
+        auto value = boost::make_shared<ProjectValue>();
+        if (records.at(index).isBinary())
+            value->setFromBitText(it.value());
+        else
+            value->setFromHexText(it.value());
+        coupler.channelParameterValues[it.key()] = value;
+    }
+}
