@@ -107,10 +107,6 @@ public:
     // "0.5W", "0.5 W"); a field without a number gives 0.
     static double parsePower(const QString &field);
 
-protected:
-    // Copies the base fields and deep-copies the project values into `target`.
-    void copyTo(BaseModule &target) const;
-
 private:
     QString m_modelName;
     qint32 m_productCode = 0;
