@@ -86,8 +86,9 @@ private:
     void readSection();
     void readModuleSection(const QString &section);
     void readGroup(ModbusParameterGroup &group, bool motion);
-    void readParameterList(ModbusParameterAddressVector &list, const QString &parent, int depth);
-    void checkMotionParameters(const ModbusParameterAddressVector &list, int first) const;
+    void readParameterList(ModbusParameterAddressVector &list, const QString &parent, int depth,
+                           bool motion = false);
+    void checkMotionRecord(const ModbusParameterAddress &record, qint64 line) const;
     void readMonitors();
     void readCommands(CommandList &commands);
     void readTemperatureModes();
@@ -96,8 +97,6 @@ private:
 
     QXmlStreamReader xml;
     ModbusAddressCollection &profile;
-    // Lines of the records appended to the motion group, for the size checks.
-    QList<qint64> record_lines;
 };
 
 void ProfileReader::advance()
@@ -231,35 +230,29 @@ void ProfileReader::readGroup(ModbusParameterGroup &group, bool motion)
         group.Offset = decimal(attributes.value(QLatin1String("Offset")));
     if (attributes.hasAttribute(QLatin1String("Interval")))
         group.Interval = decimal(attributes.value(QLatin1String("Interval")));
-    const int first = int(group.parameters.size());
-    record_lines.clear();
-    readParameterList(group.parameters, xml.name().toString(), 0);
-    if (motion)
-        checkMotionParameters(group.parameters, first);
+    readParameterList(group.parameters, xml.name().toString(), 0, motion);
 }
 
-void ProfileReader::checkMotionParameters(const ModbusParameterAddressVector &list, int first) const
+// Motion records travel through the object mailbox: Length is the object size in bytes.
+void ProfileReader::checkMotionRecord(const ModbusParameterAddress &record, qint64 line) const
 {
-    for (int i = first; i < list.size(); ++i) {
-        const ModbusParameterAddress &record = list.at(i);
-        const qint64 line = record_lines.value(i - first);
-        if (record.isMotionGroup()) {
-            int bytes = 0;
-            if (record.Children) {
-                for (const ModbusParameterAddress &child : *record.Children)
-                    bytes += child.motionObjectSize();
-            }
-            if (bytes > max_motion_group_bytes)
-                fail(tr("Motion group \"%1\" at line %2 holds %3 bytes; a motion group holds at most %4 bytes.")
-                         .arg(record.TextId).arg(line).arg(bytes).arg(max_motion_group_bytes));
-        } else if (record.Length > max_motion_object_bytes) {
-            fail(tr("Motion object \"%1\" at line %2 is %3 bytes long; a motion object holds at most %4 bytes.")
-                     .arg(record.TextId).arg(line).arg(record.Length).arg(max_motion_object_bytes));
+    if (record.isMotionGroup()) {
+        int bytes = 0;
+        if (record.Children) {
+            for (const ModbusParameterAddress &child : *record.Children)
+                bytes += child.motionObjectSize();
         }
+        if (bytes > max_motion_group_bytes)
+            fail(tr("Motion group \"%1\" at line %2 holds %3 bytes; a motion group holds at most %4 bytes.")
+                     .arg(record.TextId).arg(line).arg(bytes).arg(max_motion_group_bytes));
+    } else if (record.Length > max_motion_object_bytes) {
+        fail(tr("Motion object \"%1\" at line %2 is %3 bytes long; a motion object holds at most %4 bytes.")
+                 .arg(record.TextId).arg(line).arg(record.Length).arg(max_motion_object_bytes));
     }
 }
 
-void ProfileReader::readParameterList(ModbusParameterAddressVector &list, const QString &parent, int depth)
+void ProfileReader::readParameterList(ModbusParameterAddressVector &list, const QString &parent, int depth,
+                                      bool motion)
 {
     advance();
     while (atStart("Ref")) {
@@ -326,9 +319,9 @@ void ProfileReader::readParameterList(ModbusParameterAddressVector &list, const 
                 expectEmpty(QStringLiteral("Ref"));
             }
             if (enabled) {
+                if (motion)
+                    checkMotionRecord(record, line);
                 list.append(record);
-                if (depth == 0)
-                    record_lines.append(line);
             }
         }
         advance();
