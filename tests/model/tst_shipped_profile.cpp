@@ -409,6 +409,26 @@ void tst_shipped_profile::textIdsAreUniqueElementNames()
     for (const auto &list : parameterLists())
         check(list.first, *list.second);
 
+    // A module's parameter map and view key its common, channel and family records by
+    // TextId, and a coupler keeps its own and its channel values side by side: a name used
+    // twice there would hide one of the records.
+    const QList<QList<const ModbusParameterAddressVector *>> maps = {
+        {&profile->couplerParameters, &profile->couplerChannelParameters.parameters},
+        {&profile->moduleParameters.parameters, &profile->couplerChannelParameters.parameters,
+         &profile->analogParameters.parameters},
+        {&profile->moduleParameters.parameters, &profile->temperatureParameters.parameters},
+        {&profile->moduleParameters.parameters, &profile->motionParameters.parameters},
+    };
+    for (const auto &map : maps) {
+        QSet<QString> seen;
+        for (const ModbusParameterAddressVector *records : map) {
+            for (const ModbusParameterAddress &record : *records) {
+                QVERIFY2(!seen.contains(record.TextId), qPrintable(record.TextId));
+                seen.insert(record.TextId);
+            }
+        }
+    }
+
     // Only group records have members.
     for (const auto &list : parameterLists()) {
         forEachRecord(*list.second, [&](const ModbusParameterAddress &record) {
