@@ -89,6 +89,7 @@ private:
     void readParameterList(ModbusParameterAddressVector &list, const QString &parent, int depth,
                            bool motion = false);
     void checkMotionRecord(const ModbusParameterAddress &record, qint64 line) const;
+    void checkDefault(const ModbusParameterAddress &record, qint64 line) const;
     void readMonitors();
     void readCommands(CommandList &commands);
     void readTemperatureModes();
@@ -251,6 +252,18 @@ void ProfileReader::checkMotionRecord(const ModbusParameterAddress &record, qint
     }
 }
 
+// New project values take their words from the default; one that does not convert would
+// fail later, far from the profile, so it is refused here.
+void ProfileReader::checkDefault(const ModbusParameterAddress &record, qint64 line) const
+{
+    try {
+        (void)record.defaultWords();
+    } catch (const remote_io_utils::parser_exception &error) {
+        const QString value = record.isMotionGroup() ? tr("a member default") : QStringLiteral("\"%1\"").arg(record.DefaultValue);
+        fail(tr("%1: DefaultValue %2 of <Ref> \"%3\" at line %4.").arg(error.message, value, record.TextId).arg(line));
+    }
+}
+
 void ProfileReader::readParameterList(ModbusParameterAddressVector &list, const QString &parent, int depth,
                                       bool motion)
 {
@@ -321,6 +334,7 @@ void ProfileReader::readParameterList(ModbusParameterAddressVector &list, const 
             if (enabled) {
                 if (motion)
                     checkMotionRecord(record, line);
+                checkDefault(record, line);
                 list.append(record);
             }
         }

@@ -193,6 +193,9 @@ private Q_SLOTS:
         QTest::newRow("motion group over 32 bytes") << "motion_group.xml"
                                                     << QStringList{"\"TooMany\"", "line 15", "33 bytes", "32 bytes"}
                                                     << QStringList();
+        QTest::newRow("default that does not convert") << "bad_default.xml"
+                                                       << QStringList{"illegal value", "\"-1\"", "\"Negative\"", "line 5"}
+                                                       << QStringList{"Good"};
         QTest::newRow("not well-formed") << "not_well_formed.xml" << QStringList{"XML error at line 5"}
                                          << QStringList{"A"};
         QTest::newRow("truncated") << "truncated.xml" << QStringList{"</Parameter>", "the end of the file"}
