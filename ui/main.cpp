@@ -1,9 +1,26 @@
+#include "MenuProxyStyle.h"
+#include "TavrelOndrix.h"
+#include "language.h"
+#include "platform_dpi.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    platform::SetProcessDPIAware();
+
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("tavrel.local"));
     QCoreApplication::setApplicationName(QStringLiteral("Ondrix"));
-    return 0;
+    QApplication::setStyle(new MenuProxyStyle);
+
+    const QString language = current_language();
+    int result = 0;
+    {
+        TavrelOndrix window(language);
+        window.show();
+        result = app.exec();
+    }
+    return result;
 }

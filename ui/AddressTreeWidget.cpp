@@ -1,0 +1,7 @@
+#include "AddressTreeWidget.h"
+
+AddressTreeWidget::AddressTreeWidget(QWidget *parent)
+    : QTreeWidget(parent)
+{
+    setColumnWidth(0, 250);
+}

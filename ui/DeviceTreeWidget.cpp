@@ -1,0 +1,133 @@
+#include "DeviceTreeWidget.h"
+
+#include <QColor>
+#include <QIcon>
+#include <QMetaType>
+
+namespace {
+
+QIcon coupler_icon()
+{
+    return QIcon(QStringLiteral(":/Images/resource/network_coupler.ico"));
+}
+
+QIcon module_icon()
+{
+    return QIcon(QStringLiteral(":/Images/resource/module.ico"));
+}
+
+} // namespace
+
+DeviceTreeWidget::DeviceTreeWidget(QWidget *parent)
+    : QTreeWidget(parent)
+{
+    // The payload types travel in item data under these names.
+    qRegisterMetaType<NetworkAdapter::network_adapter_t>("NetworkAdapter::network_adapter_t");
+    qRegisterMetaType<BaseModule::base_module_t>("BaseModule::base_module_t");
+    setIconSize(QSize(16, 16));
+}
+
+DeviceTreeWidget::~DeviceTreeWidget() = default;
+
+NetworkAdapter::network_adapter_t DeviceTreeWidget::newCoupler(const std::string &name,
+                                                               const std::string &ip,
+                                                               int model_code)
+{
+    auto coupler = std::make_shared<NetworkAdapter>();
+    coupler->name = name;
+    coupler->ip = ip;
+    coupler->modelCode = model_code;
+    addCouplerItem(coupler);
+    return coupler;
+}
+
+DeviceTreeWidgetItem *DeviceTreeWidget::addCouplerItem(const NetworkAdapter::network_adapter_t &coupler)
+{
+    auto *item = new DeviceTreeWidgetItem;
+    item->setText(0, coupler->displayName());
+    item->setIcon(0, coupler_icon());
+    item->setCoupler(coupler);
+    addTopLevelItem(item);
+    clearSelection();
+    setCurrentItem(item); // selects it as well
+    return item;
+}
+
+void DeviceTreeWidget::addModuleItem(DeviceTreeWidgetItem *coupler_item,
+                                     const BaseModule::base_module_t &module)
+{
+    const int index = coupler_item->childCount();
+    auto *item = new DeviceTreeWidgetItem;
+    item->setIcon(0, module_icon());
+    item->setModule(module);
+    item->setText(0, module->label(index));
+    coupler_item->addChild(item);
+    coupler_item->setExpanded(true);
+}
+
+void DeviceTreeWidget::addCouplers(const QVector<NetworkAdapter::network_adapter_t> &couplers)
+{
+    for (const auto &coupler : couplers) {
+        DeviceTreeWidgetItem *coupler_item = addCouplerItem(coupler);
+        for (const auto &module : coupler->modules)
+            addModuleItem(coupler_item, module);
+    }
+}
+
+QVector<NetworkAdapter::network_adapter_t> DeviceTreeWidget::couplers() const
+{
+    QVector<NetworkAdapter::network_adapter_t> result;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (DeviceTreeWidgetItem *item = couplerItem(i))
+            result.append(item->coupler());
+    }
+    return result;
+}
+
+DeviceTreeWidgetItem *DeviceTreeWidget::couplerItem(int index) const
+{
+    return dynamic_cast<DeviceTreeWidgetItem *>(topLevelItem(index));
+}
+
+DeviceTreeWidgetItem *DeviceTreeWidget::selectedItem() const
+{
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? nullptr : dynamic_cast<DeviceTreeWidgetItem *>(selected.first());
+}
+
+template <typename Visit>
+void DeviceTreeWidget::forEachItem(Visit visit)
+{
+    QList<QTreeWidgetItem *> pending;
+    for (int i = topLevelItemCount() - 1; i >= 0; --i)
+        pending.append(topLevelItem(i));
+    while (!pending.isEmpty()) {
+        QTreeWidgetItem *item = pending.takeLast();
+        if (auto *device_item = dynamic_cast<DeviceTreeWidgetItem *>(item))
+            visit(device_item);
+        for (int i = item->childCount() - 1; i >= 0; --i)
+            pending.append(item->child(i));
+    }
+}
+
+void DeviceTreeWidget::resetErrors()
+{
+    forEachItem([](DeviceTreeWidgetItem *item) {
+        item->setError(false);
+        item->setData(0, Qt::BackgroundRole, QColor(Qt::transparent));
+    });
+}
+
+void DeviceTreeWidget::paintErrors()
+{
+    forEachItem([](DeviceTreeWidgetItem *item) {
+        QColor colour;
+        if (item->hasError())
+            colour = QColor(QStringLiteral("red"));
+        else if (item->isModule())
+            colour = QColor(Qt::transparent);
+        else
+            colour = QColor(QStringLiteral("lightgreen"));
+        item->setData(0, Qt::BackgroundRole, colour);
+    });
+}

@@ -1,0 +1,13 @@
+#include "IOTreeWidget.h"
+
+IOTreeWidget::IOTreeWidget(QWidget *parent)
+    : QTreeWidget(parent)
+{
+    setColumnWidth(0, 200);
+}
+
+void IOTreeWidget::setContext(bool *modified, LogTableWidget *log)
+{
+    this->modified = modified;
+    this->log = log;
+}

@@ -1,0 +1,6 @@
+#include "PowerConsumptionWidget.h"
+
+PowerConsumptionWidget::PowerConsumptionWidget(QWidget *parent)
+    : QTreeWidget(parent)
+{
+}

@@ -1,0 +1,380 @@
+#include "TavrelOndrix.h"
+#include "ui_TavrelOndrix.h"
+
+#include "DeviceTreeWidgetItem.h"
+#include "ProgramFolder.h"
+#include "Serializer.h"
+#include "language.h"
+#include "message_utils.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+const int io_tab_index = 0;
+const int address_tab_index = 1;
+const int param_tab_index = 2;
+const int power_tab_index = 3;
+
+} // namespace
+
+// The icons are compiled into this static library; register them before first use.
+// (Q_INIT_RESOURCE must stand outside any namespace.)
+static void init_images()
+{
+    Q_INIT_RESOURCE(ondrix_images);
+}
+
+TavrelOndrix::TavrelOndrix(const QString &language_code, QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::TavrelOndrix)
+{
+    init_images();
+    ui->setupUi(this);
+
+    ui->process_image_treeWidget->setContext(&modified, ui->log_tableWidget);
+    ui->parameter_treeWidget->setContext(&modified, ui->log_tableWidget);
+
+    reset_actions();
+    build_tree_context_menu();
+
+    ui->log_tableWidget->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->log_tableWidget, &QWidget::customContextMenuRequested, this,
+            &TavrelOndrix::log_tableWidget_customMenuRequested);
+
+    ui->log_tableWidget->addLog(tr("%1 is started. ProductVersion:%2")
+                                    .arg(QCoreApplication::applicationName(),
+                                         Serializer::programVersion()));
+
+    build_language_menu(language_code);
+}
+
+TavrelOndrix::~TavrelOndrix()
+{
+    delete monitor_timer;
+    delete ui;
+}
+
+void TavrelOndrix::reset_actions()
+{
+    ui->actionNetwork_Adapter->setEnabled(true);
+    for (QAction *action : {ui->actionNew, ui->actionExport_Tag, ui->actionModule,
+                            ui->actionMove_Down, ui->actionMove_Up, ui->actionDelete,
+                            ui->actionRename, ui->actionChange_IP_Offline, ui->actionDownload,
+                            ui->actionUpload, ui->actionDownload_All, ui->actionUpload_All,
+                            ui->actionStart_Monitoring, ui->actionStop_Monitoring,
+                            ui->actionMonitoring_Once, ui->actionCompare_with_Offline,
+                            ui->actionChange_IP, ui->actionSpecial_Commands,
+                            ui->actionTemperature_Mapping, ui->actionExport_PLCopenXML,
+                            ui->actionExport_EDS, ui->actionHigh_Speed_Setting})
+        action->setEnabled(false);
+}
+
+void TavrelOndrix::set_item_actions_enabled(bool enabled)
+{
+    for (QAction *action : {ui->actionModule, ui->actionMove_Up, ui->actionMove_Down,
+                            ui->actionDelete, ui->actionRename, ui->actionChange_IP_Offline,
+                            ui->actionDownload, ui->actionDownload_All, ui->actionUpload,
+                            ui->actionUpload_All, ui->actionMonitoring_Once,
+                            ui->actionCompare_with_Offline, ui->actionChange_IP,
+                            ui->actionSpecial_Commands, ui->actionTemperature_Mapping,
+                            ui->actionHigh_Speed_Setting})
+        action->setEnabled(enabled);
+}
+
+void TavrelOndrix::update_actions()
+{
+    DeviceTreeWidgetItem *item = ui->device_treeWidget->selectedItem();
+    if (item) {
+        if (item->isModule()) {
+            if (DeviceTreeWidgetItem *coupler_item = item->parentItem())
+                current_coupler = coupler_item->coupler();
+            apply_module_rules(item);
+        } else if (item->isCoupler()) {
+            current_coupler = item->coupler();
+            apply_coupler_rules(item);
+        }
+        ui->actionHigh_Speed_Setting->setEnabled(current_coupler
+                                                 && current_coupler->hasHighSpeedOutput());
+        ui->actionRename->setEnabled(true);
+    } else {
+        // Nothing selected (the row was deleted, or a click on empty space): the actions on
+        // a row go off, while the rest still follows the project and the monitoring state.
+        set_item_actions_enabled(false);
+    }
+    if (monitor_timer)
+        set_monitoring_actions();
+    else
+        apply_editing_rules(item);
+    refresh_current_tab();
+}
+
+void TavrelOndrix::apply_module_rules(DeviceTreeWidgetItem *item)
+{
+    const BaseModule::base_module_t module = item->module();
+    ui->actionTemperature_Mapping->setEnabled(module && module->isTemperature());
+    ui->actionModule->setEnabled(true);
+    if (module && module->isBuiltIn()) {
+        ui->actionMove_Up->setEnabled(false);
+        ui->actionMove_Down->setEnabled(false);
+    } else {
+        DeviceTreeWidgetItem *coupler_item = item->parentItem();
+        int index = coupler_item ? coupler_item->indexOfChild(item) : 0;
+        int count = coupler_item ? coupler_item->childCount() : 1;
+        // The two built-in terminals of Kesto-R and Kesto-P stay first; only the plug-in
+        // modules after them move.
+        if (current_coupler && current_coupler->hasBuiltInModules()) {
+            index -= 2;
+            count -= 2;
+        }
+        ui->actionMove_Up->setEnabled(count > 1 && index > 0);
+        ui->actionMove_Down->setEnabled(count > 1 && index < count - 1);
+    }
+    for (QAction *action : {ui->actionUpload, ui->actionDownload, ui->actionDownload_All,
+                            ui->actionMonitoring_Once})
+        action->setEnabled(true);
+}
+
+void TavrelOndrix::apply_coupler_rules(DeviceTreeWidgetItem *item)
+{
+    const int index = ui->device_treeWidget->indexOfTopLevelItem(item);
+    const int count = ui->device_treeWidget->topLevelItemCount();
+    ui->actionTemperature_Mapping->setEnabled(false);
+    ui->actionModule->setEnabled(true);
+    ui->actionMove_Up->setEnabled(count >= 2 && index > 0);
+    ui->actionMove_Down->setEnabled(count > 1 && index < count - 1);
+    for (QAction *action : {ui->actionUpload, ui->actionDownload, ui->actionDownload_All,
+                            ui->actionMonitoring_Once})
+        action->setEnabled(true);
+}
+
+void TavrelOndrix::apply_editing_rules(DeviceTreeWidgetItem *item)
+{
+    const bool has_coupler = ui->device_treeWidget->topLevelItemCount() > 0;
+    if (has_coupler) {
+        for (QAction *action : {ui->actionNew, ui->actionExport_Tag, ui->actionExport_PLCopenXML,
+                                ui->actionExport_EDS})
+            action->setEnabled(true);
+    }
+    ui->actionNetwork_Adapter->setEnabled(true);
+    ui->actionOpen->setEnabled(true);
+    ui->actionAutomatic_Scan->setEnabled(true);
+    ui->actionStart_Monitoring->setEnabled(has_coupler);
+    ui->actionStop_Monitoring->setEnabled(false);
+    if (!item)
+        return;
+    ui->actionDownload_All->setEnabled(true);
+    ui->actionUpload_All->setEnabled(true);
+    const BaseModule::base_module_t module = item->module();
+    ui->actionDelete->setEnabled(!(item->isModule() && module && module->isBuiltIn()));
+    for (QAction *action : {ui->actionChange_IP_Offline, ui->actionCompare_with_Offline,
+                            ui->actionChange_IP, ui->actionSpecial_Commands})
+        action->setEnabled(true);
+}
+
+void TavrelOndrix::set_monitoring_actions()
+{
+    for (QAction *action : {ui->actionNew, ui->actionOpen, ui->actionNetwork_Adapter,
+                            ui->actionModule, ui->actionMove_Up, ui->actionMove_Down,
+                            ui->actionDelete, ui->actionChange_IP_Offline,
+                            ui->actionStart_Monitoring, ui->actionAutomatic_Scan,
+                            ui->actionCompare_with_Offline, ui->actionChange_IP,
+                            ui->actionSpecial_Commands, ui->actionMonitoring_Once})
+        action->setEnabled(false);
+    ui->actionStop_Monitoring->setEnabled(true);
+    // The transfers act on the selected row: without one they stay off.
+    const bool has_item = ui->device_treeWidget->selectedItem() != nullptr;
+    for (QAction *action : {ui->actionUpload, ui->actionUpload_All, ui->actionDownload,
+                            ui->actionDownload_All})
+        action->setEnabled(has_item);
+}
+
+void TavrelOndrix::refresh_current_tab()
+{
+    const bool has_item = ui->device_treeWidget->selectedItem() != nullptr;
+    switch (ui->tabWidget->currentIndex()) {
+    case io_tab_index:
+        ui->actionDownload_All->setEnabled(false);
+        ui->actionUpload_All->setEnabled(false);
+        break;
+    case address_tab_index:
+    case power_tab_index:
+        for (QAction *action : {ui->actionDownload, ui->actionDownload_All, ui->actionUpload,
+                                ui->actionUpload_All, ui->actionMonitoring_Once})
+            action->setEnabled(false);
+        break;
+    case param_tab_index:
+        if (has_item) {
+            for (QAction *action : {ui->actionDownload, ui->actionDownload_All, ui->actionUpload,
+                                    ui->actionUpload_All})
+                action->setEnabled(true);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TavrelOndrix::set_project_path(const QString &path)
+{
+    project_path = path;
+    if (path.isEmpty())
+        setWindowTitle(QCoreApplication::applicationName());
+    else
+        setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" : ")
+                       + QFileInfo(path).fileName());
+}
+
+void TavrelOndrix::build_tree_context_menu()
+{
+    // The menu lives as long as the window, as the "Add" action that carries it.
+    auto *add_menu = new QMenu(this);
+    add_menu->addAction(ui->actionNetwork_Adapter);
+    add_menu->addAction(ui->actionModule);
+    add_action = new QAction(tr("Add"), this);
+    add_action->setMenu(add_menu);
+
+    auto *separator = new QAction(this);
+    separator->setSeparator(true);
+    DeviceTreeWidget *tree = ui->device_treeWidget;
+    tree->addAction(add_action);
+    tree->addAction(separator);
+    tree->addAction(ui->actionMove_Down);
+    tree->addAction(ui->actionMove_Up);
+    tree->addAction(ui->actionDelete);
+    tree->addAction(ui->actionRename);
+    tree->addAction(ui->actionChange_IP_Offline);
+}
+
+void TavrelOndrix::log_tableWidget_customMenuRequested(const QPoint &point)
+{
+    QMenu menu(this);
+    QAction *clear = menu.addAction(tr("Clear Log"));
+    if (menu.exec(ui->log_tableWidget->viewport()->mapToGlobal(point)) != clear)
+        return;
+    if (remote_io_utils::ask_question(this, QMessageBox::Warning,
+                                      tr("Are sure you want to delete logs?"))
+        == QMessageBox::Yes)
+        ui->log_tableWidget->setRowCount(0);
+}
+
+void TavrelOndrix::build_language_menu(const QString &code)
+{
+    language_actions = {
+        {QStringLiteral("zh_cn"), ui->actionChinese_Simplefied},
+        {QStringLiteral("zh_tw"), ui->actionChinese_Tradition},
+        {QStringLiteral("en"), ui->actionEnglish},
+        {QStringLiteral("fr"), ui->actionFrench},
+        {QStringLiteral("de"), ui->actionGerman},
+        {QStringLiteral("it"), ui->actionItalian},
+        {QStringLiteral("ja"), ui->actionJapanese},
+        {QStringLiteral("ko"), ui->actionKorean},
+        {QStringLiteral("pl"), ui->actionPolish},
+        {QStringLiteral("ru"), ui->actionRussian},
+        {QStringLiteral("es"), ui->actionSpanish},
+        {QStringLiteral("tr"), ui->actionTurkish},
+    };
+    QString chosen = QStringLiteral("en");
+    if (language_actions.contains(code))
+        chosen = code;
+    else if (language_actions.contains(code.left(2)))
+        chosen = code.left(2);
+    save_language(chosen);
+    language_actions.value(chosen)->setChecked(true);
+
+    language_group = new QActionGroup(this);
+    language_group->setExclusive(true);
+    for (auto it = language_actions.cbegin(); it != language_actions.cend(); ++it) {
+        language_group->addAction(it.value());
+        it.value()->setData(it.key());
+        connect(it.value(), &QAction::triggered, this, &TavrelOndrix::change_language);
+    }
+}
+
+void TavrelOndrix::change_language()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    const QString code = action->data().toString();
+    if (!change_translation(code, true)) {
+        remote_io_utils::show_message(this, QMessageBox::Critical,
+                                      tr("Cannot load '%1' translation file.").arg(code));
+        language_actions.value(QStringLiteral("en"))->setChecked(true);
+    }
+    ui->retranslateUi(this);
+    add_action->setText(tr("Add"));
+}
+
+void TavrelOndrix::on_device_treeWidget_itemSelectionChanged()
+{
+    update_actions();
+}
+
+void TavrelOndrix::on_tabWidget_currentChanged(int)
+{
+    update_actions();
+}
+
+void TavrelOndrix::on_actionLog_View_triggered(bool checked)
+{
+    ui->log_dockWidget->setVisible(checked);
+}
+
+void TavrelOndrix::on_actionProject_Window_triggered(bool checked)
+{
+    ui->device_dockWidget->setVisible(checked);
+}
+
+void TavrelOndrix::on_actionToolbar_triggered(bool checked)
+{
+    ui->mainToolBar->setVisible(checked);
+}
+
+void TavrelOndrix::on_log_dockWidget_visibilityChanged(bool visible)
+{
+    ui->actionLog_View->setChecked(visible);
+}
+
+void TavrelOndrix::on_device_dockWidget_visibilityChanged(bool visible)
+{
+    ui->actionProject_Window->setChecked(visible);
+}
+
+void TavrelOndrix::on_mainToolBar_visibilityChanged(bool visible)
+{
+    ui->actionToolbar->setChecked(visible);
+}
+
+void TavrelOndrix::open_user_manual()
+{
+    const QString manual = program_folder::path()
+        + QStringLiteral("/Ondrix_UserManual_%1.pdf").arg(QStringLiteral("en"));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(manual));
+}
+
+void TavrelOndrix::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->isAutoRepeat()) {
+        event->ignore();
+        return;
+    }
+    if (event->key() == Qt::Key_F1 && language_group && language_group->checkedAction())
+        open_user_manual();
+    QMainWindow::keyReleaseEvent(event);
+}
+
+void TavrelOndrix::closeEvent(QCloseEvent *event)
+{
+    if (remote_io_utils::ask_question(this, QMessageBox::Question, tr("Terminate application?"))
+        == QMessageBox::Yes)
+        event->accept();
+    else
+        event->ignore();
+}

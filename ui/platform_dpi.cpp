@@ -1,0 +1,10 @@
+#include "platform_dpi.h"
+
+namespace platform {
+
+bool SetProcessDPIAware()
+{
+    return true;
+}
+
+} // namespace platform
