@@ -117,7 +117,7 @@ void LegacyProjectReader::readCouplerParameters(const QDomElement &node, Network
             continue;
         try {
             const QString text = couplerParameterHexText(profile->couplerParameters.at(index),
-                                                         element.text());
+                                                         element.text().trimmed());
             coupler.couplerParameterValues[name] = valueFromHexText(text);
         } catch (const remote_io_utils::parser_exception &) {
             // A text the record refuses keeps the default.
@@ -129,19 +129,28 @@ BaseModule::base_module_t LegacyProjectReader::readModule(const QDomElement &nod
                                                           const ModuleList::module_list_t &modules)
 {
     const qint32 productCode = remote_io_utils::parse_int(node.attribute(QStringLiteral("ID")));
-    BaseModule::base_module_t module = modules->createModule(productCode);
+    BaseModule::base_module_t module;
+    if (modules) {
+        module = modules->createModule(productCode);
+    } else {
+        module.reset(new BaseModule);
+        module->setUnknown(productCode);
+    }
     module->setUserName(node.attribute(QStringLiteral("UserName")));
 
     for (QDomElement child = node.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
         if (hasName(child, "DO")) {
-            if (auto digital = boost::dynamic_pointer_cast<DigitalModule>(module))
-                digital->setProjectOutputs(remote_io_utils::text_to_bits(child.text()));
+            // Only the module's own points: the text may be longer than the module.
+            if (auto digital = boost::dynamic_pointer_cast<DigitalModule>(module)) {
+                const int points = std::min<int>(digital->outputCount(), DigitalModule::MaxOutputs);
+                digital->setProjectOutputs(remote_io_utils::text_to_bits(child.text().trimmed().left(points)));
+            }
         } else if (hasName(child, "Parameter")) {
             for (QDomElement element = child.firstChildElement(); !element.isNull();
                  element = element.nextSiblingElement()) {
                 if (isModuleChannelText(element.tagName()))
-                    channel_texts[element.tagName()] += element.text();
+                    channel_texts[element.tagName()] += element.text().trimmed();
             }
         }
     }

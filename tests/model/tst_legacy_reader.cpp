@@ -147,7 +147,8 @@ private slots:
         QCOMPARE(coupler.modules[0]->productCode(), 0x0101);
         QCOMPARE(coupler.modules[0]->userName(), QStringLiteral("Inputs"));
         QCOMPARE(coupler.modules[1]->productCode(), 0x0102);  // decimal ID 258
-        QCOMPARE(projectOutputs(coupler.modules[1]), quint32(0x85));  // "10100001"
+        // "1010000111": the points beyond the module's eight outputs are dropped.
+        QCOMPARE(projectOutputs(coupler.modules[1]), quint32(0x85));
         // Analog outputs and module parameters of the older layout stay at their defaults.
         const auto valves = boost::dynamic_pointer_cast<AnalogModule>(coupler.modules[2]);
         QVERIFY(valves);
