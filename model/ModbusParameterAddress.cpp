@@ -77,18 +77,6 @@ void put_low_words(quint16 *raw, int count, quint32 value)
         raw[0] = quint16(value & 0xFFFFu);
 }
 
-bool is_hex_digits(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text) {
-        const QChar lower = c.toLower();
-        if (!c.isDigit() && !(lower >= QLatin1Char('a') && lower <= QLatin1Char('f')))
-            return false;
-    }
-    return true;
-}
-
 // A decimal text within [lowest, highest], or a parser_exception with the range message.
 qint64 decimal_in_range(const QString &text, qint64 lowest, qint64 highest)
 {
@@ -342,7 +330,7 @@ void ModbusParameterAddress::fromText(const QString &text, quint16 *raw) const
         QString digits = text.trimmed();
         if (digits.startsWith(QLatin1String("0x")))
             digits = digits.mid(2);
-        bool ok = is_hex_digits(digits);
+        bool ok = remote_io_utils::is_hex_digits(digits);
         const quint64 value = ok ? digits.toULongLong(&ok, 16) : 0;
         const quint64 highest = words == 2 ? 0xFFFFFFFFull : 0xFFFFull;
         if (!ok || value > highest)

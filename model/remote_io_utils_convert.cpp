@@ -1,6 +1,6 @@
 #include "remote_io_utils_convert.h"
 
-#include <utility>
+#include "remote_io_utils_parse.h"
 
 namespace remote_io_utils {
 
@@ -81,10 +81,7 @@ void hex_text_to_words(const QString &text, quint16 *words, int count)
         const QString group = text.mid(4 * i, 4);
         bool ok = false;
         // toUShort would accept signs and blanks; a group must be hexadecimal digits only.
-        bool digits = !group.isEmpty();
-        for (QChar c : group)
-            digits = digits && (c.isDigit() || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')));
-        const quint16 value = digits ? group.toUShort(&ok, 16) : 0;
+        const quint16 value = is_hex_digits(group) ? group.toUShort(&ok, 16) : 0;
         words[i] = ok ? value : 0;
     }
 }

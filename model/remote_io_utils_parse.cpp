@@ -13,6 +13,18 @@ QString illegal_value_text()
     return QCoreApplication::translate("remote_io_utils", "illegal value");
 }
 
+bool is_hex_digits(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        const QChar lower = c.toLower();
+        if (!c.isDigit() && !(lower >= QLatin1Char('a') && lower <= QLatin1Char('f')))
+            return false;
+    }
+    return true;
+}
+
 // Reads the whole text as a 64-bit number so that range checks see the true value.
 static qint64 parse_wide(const QString &text)
 {
@@ -20,11 +32,7 @@ static qint64 parse_wide(const QString &text)
     qint64 value = 0;
     if (text.startsWith(QLatin1String("0x"))) {
         const QString digits = text.mid(2);
-        // Hexadecimal takes digits only: no sign, no blanks.
-        bool plain = !digits.isEmpty() && digits.size() <= 15;
-        for (QChar c : digits)
-            plain = plain && (c.isDigit() || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')));
-        if (plain)
+        if (is_hex_digits(digits) && digits.size() <= 15)
             value = digits.toLongLong(&ok, 16);
     } else {
         value = text.toLongLong(&ok, 10);

@@ -15,6 +15,9 @@ quint16 parse_ushort(const QString &text);
 // "ON" is true, "OFF" and "0" are false (case ignored); every other text is true.
 bool parse_bool(const QString &text);
 
+// True for a non-empty text of hexadecimal digits only (no prefix, sign or blank).
+bool is_hex_digits(const QString &text);
+
 // The translated "illegal value" message of the parsers.
 QString illegal_value_text();
 
