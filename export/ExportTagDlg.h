@@ -25,14 +25,13 @@ public:
                  bool eds_mode, QWidget *parent = nullptr);
     ~ExportTagDlg() override;
 
-    // The coupler a list row stands for.
-    static NetworkAdapter::network_adapter_t coupler(const QListWidgetItem *item);
-
 private slots:
     void on_OKButton_clicked();
     void on_CancelButton_clicked();
 
 private:
+    // The coupler a list row stands for.
+    static NetworkAdapter::network_adapter_t coupler(const QListWidgetItem *item);
     void addTagRow(const NetworkAdapter::network_adapter_t &coupler);
     std::vector<NetworkAdapter::network_adapter_t> checkedCouplers() const;
 

@@ -144,7 +144,8 @@ BaseModule::base_module_t LegacyProjectReader::readModule(const QDomElement &nod
             // Only the module's own points: the text may be longer than the module.
             if (auto digital = boost::dynamic_pointer_cast<DigitalModule>(module)) {
                 const int points = std::min<int>(digital->outputCount(), DigitalModule::MaxOutputs);
-                digital->setProjectOutputs(remote_io_utils::text_to_bits(child.text().trimmed().left(points)));
+                const QString bits = child.text().trimmed().left(points);
+                digital->setProjectOutputs(remote_io_utils::text_to_bits(bits));
             }
         } else if (hasName(child, "Parameter")) {
             for (QDomElement element = child.firstChildElement(); !element.isNull();
