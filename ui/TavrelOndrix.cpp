@@ -2,6 +2,8 @@
 #include "ui_TavrelOndrix.h"
 
 #include "DeviceTreeWidgetItem.h"
+#include "KSTXmlParser.h"
+#include "ModbusAddressCollection.h"
 #include "ProgramFolder.h"
 #include "Serializer.h"
 #include "language.h"
@@ -37,6 +39,15 @@ TavrelOndrix::TavrelOndrix(const QString &language_code, QWidget *parent)
 {
     init_images();
     ui->setupUi(this);
+
+    // The coupler profile; on an error the program goes on with what was read.
+    try {
+        KSTXmlParser(program_folder::dataTypePath() + QStringLiteral("/Kesto.xml"))
+            .parse(ModbusAddressCollection::instance());
+    } catch (const KSTXmlParser::ParseErrorException &error) {
+        remote_io_utils::show_message(this, QMessageBox::Critical,
+                                      tr("Parse Kesto.xml failed.") + QLatin1Char(' ') + error.message);
+    }
 
     ui->process_image_treeWidget->setContext(&modified, ui->log_tableWidget);
     ui->parameter_treeWidget->setContext(&modified, ui->log_tableWidget);
