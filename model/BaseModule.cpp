@@ -13,6 +13,12 @@
 
 #include <cmath>
 
+BaseModule::BaseModule()
+{
+    static const int registered = qRegisterMetaType<base_module_t>("BaseModule::base_module_t");
+    Q_UNUSED(registered);
+}
+
 BaseModule::base_module_t BaseModule::clone() const
 {
     auto copy = boost::make_shared<BaseModule>(*this);

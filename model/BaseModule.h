@@ -40,7 +40,9 @@ public:
     // The product code of the built-in I/O terminal of the Kesto-R and Kesto-P couplers.
     static constexpr qint32 BuiltInTerminalCode = 0xFFFF;
 
-    BaseModule() = default;
+    // The first module registers base_module_t with Qt's meta-type system under its
+    // typedef name, so item data can carry it by that name.
+    BaseModule();
     virtual ~BaseModule() = default;
 
     // A module of the same class with the same fields and its own copies of the project

@@ -25,6 +25,8 @@ static void fillDefaults(ProjectValueMap &values, const ModbusParameterAddressVe
 
 NetworkAdapter::NetworkAdapter()
 {
+    static const int registered = qRegisterMetaType<network_adapter_t>("NetworkAdapter::network_adapter_t");
+    Q_UNUSED(registered);
     const auto profile = ModbusAddressCollection::instance();
     fillDefaults(couplerParameterValues, profile->couplerParameters,
                  [](const ModbusParameterAddress &record) { return record.Length; });
@@ -77,8 +79,8 @@ int NetworkAdapter::moduleIndex(const BaseModule::base_module_t &module) const
 int NetworkAdapter::moduleSlot(const BaseModule::base_module_t &module) const
 {
     const int index = moduleIndex(module);
-    if (index < 0)
-        return -1;
+    if (index < 0 || module->isBuiltIn())
+        return index;
     const auto builtInsBefore =
         std::count_if(modules.begin(), modules.begin() + index,
                       [](const BaseModule::base_module_t &m) { return m->isBuiltIn(); });

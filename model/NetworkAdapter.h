@@ -29,7 +29,8 @@ public:
     static constexpr qint64 CouplerPower5VMilliwatts = 1100;
     static constexpr qint64 CouplerPower24VMilliwatts = 2400;
 
-    // Fills both value maps with the profile defaults.
+    // Fills both value maps with the profile defaults. The first coupler registers
+    // network_adapter_t with Qt's meta-type system under its typedef name.
     NetworkAdapter();
 
     // Plain members: the project commands, the scan and the file readers set them directly.
@@ -52,8 +53,9 @@ public:
 
     // The module's index, or -1 when it is not on the coupler.
     int moduleIndex(const BaseModule::base_module_t &module) const;
-    // The module's slot: its index less the built-in modules before it, so plug-in modules
-    // count from 0 whatever the built-in terminals; -1 when it is not on the coupler.
+    // The module's slot: for a plug-in module its index less the built-in modules before
+    // it, so plug-in modules count from 0 whatever the built-in terminals; for a built-in
+    // terminal its index; -1 when it is not on the coupler.
     int moduleSlot(const BaseModule::base_module_t &module) const;
     // Returns the module's index and gives its offsets in the process image of its family
     // (digital points, analog-family words, motion words), counted over the earlier

@@ -142,9 +142,20 @@ void ProjectValue::setDefault(const ModbusParameterAddress &record, int count)
         m_words.assign(count, 0);
         std::copy_n(raw.begin(), std::min({count, 2, rawCount}), m_words.begin());
         break;
-    default:
-        m_words.assign(count, rawCount > 0 ? raw[0] : 0);
+    default: {
+        // Each channel word repeats the default. A value that is the record's own two-word
+        // number (Hex, Dec, Float of Length 2) takes both words, so its high word is not a
+        // copy of the low.
+        const bool twoWordNumber = record.Length >= 2 && count == record.Length
+                                   && (record.Display == ModbusParameterAddress::Hex
+                                       || record.Display == ModbusParameterAddress::Dec
+                                       || record.Display == ModbusParameterAddress::Float);
+        const int block = std::min(twoWordNumber ? 2 : 1, rawCount);
+        m_words.assign(count, 0);
+        for (int i = 0; i < count && block > 0; ++i)
+            m_words[i] = raw[i % block];
         break;
+    }
     }
 
     if (record.Reverse)

@@ -108,6 +108,13 @@ private slots:
         QTest::newRow("U32 wider value") << record(R::U32, 2, "65537") << 3 << Words{0x0001, 0x0001, 0};
         QTest::newRow("U16 repeated per word") << record(R::U16, 1, "100") << 3 << Words{100, 100, 100};
         QTest::newRow("Dec") << record(R::Dec, 1, "7") << 1 << Words{7};
+        QTest::newRow("Hex repeated per word") << record(R::Hex, 1, "0x1a") << 2 << Words{0x1A, 0x1A};
+        // A two-word number keeps its high word.
+        QTest::newRow("Dec of two words") << record(R::Dec, 2, "5") << 2 << Words{5, 0};
+        QTest::newRow("Hex of two words") << record(R::Hex, 2, "0x12345678") << 2 << Words{0x5678, 0x1234};
+        QTest::newRow("Float of two words") << record(R::Float, 2, "1.5") << 2 << Words{1500, 0};
+        // One word per channel when the count is a channel count.
+        QTest::newRow("Hex of two words per channel") << record(R::Hex, 2, "0x11") << 4 << Words{0x11, 0x11, 0x11, 0x11};
         QTest::newRow("count 0") << record(R::U16, 1, "100") << 0 << Words{};
         // Both swaps meet: the words end up in the order of an unreversed record.
         QTest::newRow("Hex reversed") << record(R::Hex, 1, "0x1234", true) << 1 << Words{0x1234};
