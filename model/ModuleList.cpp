@@ -108,16 +108,8 @@ int ModuleList::projectValueCount(const ModbusParameterAddress &record, const Ba
         return module.hasWordInputs() ? module.inputCount() : -1;
     if (record.isAnalogOutput())
         return module.hasWordOutputs() ? module.outputCount() : -1;
-    if (record.isMotionGroup()) {
-        int count = 0;
-        if (record.Children) {
-            for (const ModbusParameterAddress &child : *record.Children) {
-                const int size = child.motionObjectSize();
-                count += size == 4 ? 2 : (size > 0 ? 1 : 0);
-            }
-        }
-        return count;
-    }
+    if (record.isMotionGroup())
+        return remote_io_utils::motion_group_word_count(record);
     return record.Length;
 }
 

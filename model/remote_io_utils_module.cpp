@@ -1,6 +1,7 @@
 #include "remote_io_utils_module.h"
 
 #include "ModbusAddressCollection.h"
+#include "ModbusParameterAddress.h"
 
 namespace remote_io_utils {
 
@@ -28,6 +29,18 @@ ModbusParameterAddressVector &module_channel_parameters(const BaseModule &module
 ModbusParameterAddressVector &module_channel_parameters(const BaseModule::base_module_t &module)
 {
     return module_parameter_group(*module).parameters;
+}
+
+int motion_group_word_count(const ModbusParameterAddress &record)
+{
+    int words = 0;
+    if (record.Children) {
+        for (const ModbusParameterAddress &child : *record.Children) {
+            const int size = child.motionObjectSize();
+            words += size == 4 ? 2 : (size > 0 ? 1 : 0);
+        }
+    }
+    return words;
 }
 
 } // namespace remote_io_utils

@@ -2,6 +2,7 @@
 
 #include "BaseModule.h"
 
+class ModbusParameterAddress;
 class ModbusParameterGroup;
 class ModbusParameterAddressVector;
 
@@ -15,5 +16,9 @@ ModbusParameterGroup &module_parameter_group(const BaseModule::base_module_t &mo
 // That group's parameter list.
 ModbusParameterAddressVector &module_channel_parameters(const BaseModule &module);
 ModbusParameterAddressVector &module_channel_parameters(const BaseModule::base_module_t &module);
+
+// The words a motion group's value counts per child: 1 for an 8- or 16-bit child, 2 for a
+// 32-bit one, 0 for any other. The value itself holds twice as many (two words per child slot).
+int motion_group_word_count(const ModbusParameterAddress &record);
 
 } // namespace remote_io_utils
