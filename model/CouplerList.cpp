@@ -7,11 +7,6 @@
 
 #include <QCoreApplication>
 
-static QString tr(const char *text)
-{
-    return QCoreApplication::translate("CouplerList", text);
-}
-
 CouplerList::CouplerList(ModuleList::module_list_t moduleList, const QString &path)
     : m_moduleList(std::move(moduleList))
 {

@@ -3,6 +3,7 @@
 #include "Coupler.h"
 #include "ModuleList.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -14,6 +15,8 @@
 // two built-in modules from the module catalog.
 class CouplerList
 {
+    Q_DECLARE_TR_FUNCTIONS(CouplerList)
+
 public:
     typedef std::shared_ptr<CouplerList> coupler_list_t;
 

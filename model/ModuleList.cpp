@@ -12,11 +12,6 @@
 
 #include <boost/make_shared.hpp>
 
-static QString tr(const char *text)
-{
-    return QCoreApplication::translate("ModuleList", text);
-}
-
 static BaseModule::base_module_t makeModuleOfKind(int kind)
 {
     switch (kind) {

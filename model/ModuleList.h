@@ -2,6 +2,7 @@
 
 #include "BaseModule.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@
 // its own.
 class ModuleList
 {
+    Q_DECLARE_TR_FUNCTIONS(ModuleList)
+
 public:
     typedef std::shared_ptr<ModuleList> module_list_t;
 

@@ -78,11 +78,6 @@ bool isBlankCsvRow(const QStringList &row)
     return true;
 }
 
-static QString tr(const char *text)
-{
-    return QCoreApplication::translate("readCsvFile", text);
-}
-
 QList<CatalogRow> readCatalogRows(const QString &path, int headerRows, int minimumFields,
                                   const QString &unreadableMessage, QStringList &warnings)
 {
@@ -99,7 +94,7 @@ QList<CatalogRow> readCatalogRows(const QString &path, int headerRows, int minim
             continue;
         if (row.size() < minimumFields) {
             warnings.append(catalogRowProblem(
-                path, i, tr("%1 fields where %2 are needed; the row is skipped.").arg(row.size()).arg(minimumFields)));
+                path, i, QCoreApplication::translate("readCsvFile", "%1 fields where %2 are needed; the row is skipped.").arg(row.size()).arg(minimumFields)));
             continue;
         }
         usable.append(CatalogRow{i, row});
@@ -109,5 +104,5 @@ QList<CatalogRow> readCatalogRows(const QString &path, int headerRows, int minim
 
 QString catalogRowProblem(const QString &path, int rowIndex, const QString &problem)
 {
-    return tr("%1, row %2: %3").arg(QFileInfo(path).fileName()).arg(rowIndex + 1).arg(problem);
+    return QCoreApplication::translate("readCsvFile", "%1, row %2: %3").arg(QFileInfo(path).fileName()).arg(rowIndex + 1).arg(problem);
 }
