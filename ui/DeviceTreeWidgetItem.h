@@ -16,6 +16,9 @@ public:
 
     DeviceTreeWidgetItem();
 
+    // parent() means the parent row, not the QObject parent (which rows do not use).
+    using QTreeWidgetItem::parent;
+
     bool isCoupler() const { return kind == CouplerKind; }
     bool isModule() const { return kind == ModuleKind; }
 

@@ -244,7 +244,7 @@ private Q_SLOTS:
                                       "actionExport_EDS", "actionStart_Monitoring"}));
 
         // Deleting the last row leaves nothing to act on.
-        devices->couplerItem(0)->setSelected(true);
+        devices->setCurrentItem(devices->couplerItem(0));
         delete devices->couplerItem(1);
         delete devices->couplerItem(0);
         QCOMPARE(devices->selectedItem(), nullptr);
@@ -270,7 +270,7 @@ private Q_SLOTS:
                                             "actionExport_PLCopenXML", "actionExport_EDS",
                                             "actionStop_Monitoring"};
         // Another row selected while monitoring: editing stays off, Rename and transfers on.
-        devices->couplerItem(0)->setSelected(true);
+        devices->setCurrentItem(devices->couplerItem(0));
         QCOMPARE(enabled_actions(window),
                  sorted(always_enabled + selection_free
                         + QStringList{"actionRename", "actionDownload", "actionDownload_All",
