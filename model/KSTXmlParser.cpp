@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QXmlStreamReader>
 
 #include <boost/make_shared.hpp>
@@ -14,11 +13,6 @@
 #include <limits>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("KSTXmlParser", text);
-}
 
 using ParseError = KSTXmlParser::ParseErrorException;
 
@@ -59,6 +53,8 @@ bool truth(const QStringView text)
 // One forward pass over the element events of the profile.
 class ProfileReader
 {
+    Q_DECLARE_TR_FUNCTIONS(KSTXmlParser)
+
 public:
     ProfileReader(QIODevice *device, ModbusAddressCollection &collection)
         : xml(device), profile(collection)
@@ -441,8 +437,8 @@ void ProfileReader::readTemperatureModes()
 
 QString wrong_assign_text(qint64 line)
 {
-    return QStringLiteral("<Assign> ") + tr("tag has wrong attribute") + QLatin1Char(' ')
-        + tr("at line %1").arg(line);
+    return QStringLiteral("<Assign> ") + ProfileReader::tr("tag has wrong attribute") + QLatin1Char(' ')
+        + ProfileReader::tr("at line %1").arg(line);
 }
 
 void ProfileReader::readCodeLists(const QString &item_name)
@@ -538,11 +534,11 @@ KSTXmlParser::KSTXmlParser(const QString &path) : file_path(path)
 
 void KSTXmlParser::parse(const boost::shared_ptr<ModbusAddressCollection> &collection)
 {
-    const QString file_name = QFileInfo(file_path).fileName();
     QFile file(file_path);
     if (!file.exists())
-        throw ParseErrorException(tr("The file %1 is missing.").arg(file_path));
+        throw ParseErrorException(ProfileReader::tr("The file %1 is missing.").arg(file_path));
     if (!file.open(QIODevice::ReadOnly))
-        throw ParseErrorException(tr("The file %1 cannot be read: %2").arg(file_path, file.errorString()));
+        throw ParseErrorException(
+            ProfileReader::tr("The file %1 cannot be read: %2").arg(file_path, file.errorString()));
     ProfileReader(&file, *collection).read();
 }

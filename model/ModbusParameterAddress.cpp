@@ -5,18 +5,11 @@
 #include "remote_io_utils_convert.h"
 #include "remote_io_utils_parse.h"
 
-#include <QCoreApplication>
-
 #include <cmath>
 #include <cstring>
 #include <limits>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ModbusParameterAddress", text);
-}
 
 struct DisplayTypeName
 {
@@ -84,7 +77,7 @@ qint64 decimal_in_range(const QString &text, qint64 lowest, qint64 highest)
     const qint64 value = text.toLongLong(&ok, 10);
     if (!ok || value < lowest || value > highest) {
         throw remote_io_utils::parser_exception(
-            tr("Value is not valid decimal format or range is out of %1~%2").arg(lowest).arg(highest));
+            ModbusParameterAddress::tr("Value is not valid decimal format or range is out of %1~%2").arg(lowest).arg(highest));
     }
     return value;
 }

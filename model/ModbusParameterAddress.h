@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -16,6 +17,8 @@ class ModbusParameterAddressVector;
 // applies to. Converts raw register words (word 0 first) to display text and back.
 class ModbusParameterAddress
 {
+    Q_DECLARE_TR_FUNCTIONS(ModbusParameterAddress)
+
 public:
     enum AccessType { R = 0, W = 1, RW = 2 };
     enum IOType { NoIO = 0, DI = 1, DO = 2, AI = 3, AO = 4 };
