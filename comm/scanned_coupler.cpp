@@ -1,0 +1,67 @@
+#include "scanned_coupler.h"
+
+#include "device_checks.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr qint32 built_in_placeholder_code = 0xFFFF;
+
+void append_module(NetworkAdapter &adapter, const ModuleList &modules, qint32 code)
+{
+    BaseModule::base_module_t module = modules.createModule(code);
+    module->setUserName(module->modelName());
+    // Taken as the station reports it: the project's module limits do not apply here.
+    adapter.modules.push_back(module);
+}
+
+QString dotted(const std::uint8_t bytes[4])
+{
+    return QString::asprintf("%d.%d.%d.%d", bytes[0], bytes[1], bytes[2], bytes[3]);
+}
+
+} // namespace
+
+NetworkAdapter::network_adapter_t build_scanned_coupler(const web_remote_io_info &reply,
+                                                        const ModuleList &modules,
+                                                        coupler_network_texts &texts)
+{
+    auto adapter = std::make_shared<NetworkAdapter>();
+    adapter->name = reply.name();
+    adapter->ip = reply.ip();
+
+    coupler_network_texts read;
+    read.ip = QString::fromStdString(adapter->ip);
+    QString device_name;
+    remote_io_utils::read_coupler_info(adapter->ip, read.mac, read.mask, read.gateway, device_name);
+    if (!device_name.isEmpty())
+        adapter->name = device_name.toStdString();
+    read.name = QString::fromStdString(adapter->name);
+
+    adapter->modelCode = reply.model_code();
+    if (NetworkAdapter::isBuiltInModuleModel(adapter->modelCode)) {
+        append_module(*adapter, modules, built_in_placeholder_code);
+        append_module(*adapter, modules, built_in_placeholder_code);
+    }
+    std::vector<uint16_t> codes;
+    remote_io_utils::read_module_ids(adapter->ip, codes);
+    for (const uint16_t code : codes)
+        append_module(*adapter, modules, code);
+
+    texts = read;
+    return adapter;
+}
+
+coupler_network_texts network_texts_from_reply(const web_remote_io_info &reply)
+{
+    coupler_network_texts texts;
+    texts.name = QString::fromStdString(reply.device_name_text());
+    texts.ip = QString::fromStdString(reply.ip());
+    texts.mac = QString::asprintf("%02X-%02X-%02X-%02X-%02X-%02X", reply.mac[0], reply.mac[1],
+                                  reply.mac[2], reply.mac[3], reply.mac[4], reply.mac[5]);
+    texts.mask = dotted(reply.subnet_mask);
+    texts.gateway = dotted(reply.gateway);
+    return texts;
+}
