@@ -142,6 +142,20 @@ private Q_SLOTS:
         QCOMPARE(acked, adapter_addresses);
     }
 
+    // Without the address a reply came to, the host address is the one the system sends
+    // to the coupler from.
+    void acknowledge_routedHostAddress()
+    {
+        DiscoveryResponder onAdapter(coupler("10.77.2.2", 9));
+        QVERIFY2(onAdapter.start(), qPrintable(onAdapter.errorString()));
+        web_remote_io_info reply;
+        reply.sender_address = remote_io_utils::ipv4_to_network(QHostAddress("10.77.2.2"));
+        QVERIFY(sendDiscoveryAck(reply));
+        QTRY_COMPARE(onAdapter.received(3).size(), 1);
+        // The system sends to a local address from its adapter's primary address.
+        QCOMPARE(onAdapter.received(3).at(0).data.mid(8, 4), reversed("10.77.2.1"));
+    }
+
     void blink_onlyTheAddressedCoupler()
     {
         DiscoveryResponder first(coupler("127.0.0.2", 1));
