@@ -69,15 +69,13 @@ boost::shared_ptr<COMMStrategy> Communicator::createStrategy(const ParameterEntr
         strategy->setReverse(entry.record.Reverse);
         return strategy;
     }
-    case BinaryChannelKind: {
-        auto strategy = boost::make_shared<BinaryChannelCOMMStrategyImpl>();
-        strategy->setAddress(entry.address);
-        strategy->setOffset(entry.offset);
-        strategy->setCount(entry.count);
-        return strategy;
-    }
+    case BinaryChannelKind:
     case ChannelKind: {
-        auto strategy = boost::make_shared<ChannelCOMMStrategyImpl>();
+        // Made as its own type, so the shared pointer destroys it as that type.
+        const boost::shared_ptr<ChannelCOMMStrategyImpl> strategy =
+            entry.kind == BinaryChannelKind
+                ? boost::shared_ptr<ChannelCOMMStrategyImpl>(boost::make_shared<BinaryChannelCOMMStrategyImpl>())
+                : boost::make_shared<ChannelCOMMStrategyImpl>();
         strategy->setAddress(entry.address);
         strategy->setOffset(entry.offset);
         strategy->setCount(entry.count);
