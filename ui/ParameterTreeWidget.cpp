@@ -233,6 +233,9 @@ void ParameterTreeWidget::startEdit(const QModelIndex &index)
     editingRow = row;
     editor = line;
     setItemWidget(row, project_column, line);
+    // Place the editor now, so it can take the focus and the user types straight into it.
+    executeDelayedItemsLayout();
+    updateEditorGeometries();
     line->setFocus();
 }
 

@@ -148,6 +148,8 @@ struct View
     View()
     {
         log.setColumnCount(3);
+        // The main window's form gives the view its four columns.
+        view.setColumnCount(4);
         view.setContext(&modified, &log);
     }
 
