@@ -206,6 +206,15 @@ private Q_SLOTS:
         QCOMPARE(carried.value<web_remote_io_info>().ip(), std::string("192.168.1.10"));
     }
 
+    void broadcastFrom_unboundAddressFails()
+    {
+        const QByteArray data = discovery::search_datagram(ipv4("192.0.2.1"), 10000);
+        // 192.0.2.1 is no local address, so no socket can be bound to it.
+        QCOMPARE(tvr::UdpSocket::broadcast_from(ipv4("192.0.2.1"), discovery::coupler_port,
+                                                data.constData(), data.size(), 10000),
+                 qint64(-1));
+    }
+
     void channel_portRange()
     {
         DiscoveryChannel &channel = DiscoveryChannel::instance();
