@@ -14,6 +14,7 @@
 #include "menu_t.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMetaType>
 #include <QWheelEvent>
 #include <QtTest>
@@ -69,7 +70,8 @@ void fillProfile()
     profile->couplerParameters = ModbusParameterAddressVector();
     for (const Record &r : {record("Code", "Product Code", 0x07d0, 1, Record::R, Record::Hex),
                             record("Firmware", "Firmware", 0x07d1, 1, Record::R, Record::Version),
-                            record("Host", "Host Name", 0x0848, 2, Record::RW, Record::Text), lifeGuard, mode,
+                            record("Host", "Host Name", 0x0848, 2, Record::RW, Record::Text),
+                            record("Banner", "Banner", 0x0900, 80, Record::RW, Record::Text), lifeGuard, mode,
                             status, enable, record("Counter", "Counter", 0x0850, 2, Record::RW, Record::U32),
                             terminal})
         profile->couplerParameters.append(r);
@@ -207,6 +209,7 @@ private Q_SLOTS:
     void errorCodeColours();
     void builtInModuleHasNoFilterRow();
     void onlineValuesWithEmptyMapChangeNothing();
+    void editLongerThanTheTransferBuffer();
 };
 
 void TestItemManagers::initTestCase()
@@ -559,6 +562,28 @@ void TestItemManagers::onlineValuesWithEmptyMapChangeNothing()
     v.view.showOnlineValues({});
     QCOMPARE(v.row("Life Guard")->text(2), QString("42 ms"));
     QCOMPARE(v.view.title(), QString("Title"));
+}
+
+void TestItemManagers::editLongerThanTheTransferBuffer()
+{
+    // 80 registers hold 160 bytes: more than the 64 words a transfer buffer has.
+    View v;
+    auto coupler = makeCoupler(NetworkAdapter::BaseModelCode);
+    v.show(coupler);
+    ParameterTreeWidgetItem *banner = v.row("Banner");
+    v.view.startEdit(v.view.indexFromItem(banner, 3));
+    auto *line = qobject_cast<QLineEdit *>(v.view.itemWidget(banner, 3));
+    QVERIFY(line);
+    const QString text = QString(150, QLatin1Char('a')) + QStringLiteral("0123456789");
+    line->setText(text);
+    emit line->editingFinished();
+
+    const ProjectValue::project_value_t value = coupler->couplerParameterValues["Banner"];
+    QCOMPARE(value->size(), 80);
+    QCOMPARE(value->word(75), quint16(0x3130));
+    QCOMPARE(value->word(79), quint16(0x3938));
+    QCOMPARE(banner->text(3), text);
+    QVERIFY(v.modified);
 }
 
 QTEST_MAIN(TestItemManagers)
