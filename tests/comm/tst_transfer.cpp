@@ -9,6 +9,8 @@
 #include <modbus/modbus.h>
 
 #include <QApplication>
+
+#include <boost/make_shared.hpp>
 #include <QtTest>
 
 #include <functional>
@@ -313,6 +315,46 @@ private Q_SLOTS:
         QCOMPARE(fixture::logTexts(*log),
                  QStringList{"Parameter 'Life Guard Time' has no project value and is not "
                              "downloaded. Target: " + Target});
+    }
+
+    void wideBitFieldSpansItsRegisters()
+    {
+        // 24 bits from bit 8: one word and a half of the value, two registers on the station.
+        ParameterMap map;
+        ParameterEntry &entry = map[QStringLiteral("Wide")];
+        entry.record.TextId = entry.record.DisplayName = QStringLiteral("Wide");
+        entry.record.Access = ModbusParameterAddress::RW;
+        entry.record.Display = ModbusParameterAddress::Bin;
+        entry.address = 6000;
+        entry.offset = 8;
+        entry.count = 24;
+        entry.kind = BinaryChannelKind;
+        entry.value = boost::make_shared<ProjectValue>(Words{0xAB00, 0xCDEF});
+        station.setRegisters(6000, {0x00FF, 0x0000, 0x1234});
+
+        auto modbus = tvr_modbus::connect(StationIp);
+        communicator->writeParameters(modbus, map);
+        QCOMPARE(station.registers(6000, 3), (Codes{0xABFF, 0xCDEF, 0x1234}));
+        UploadedWords values;
+        communicator->readParameters(modbus, map, values);
+        QCOMPARE(values.value(QStringLiteral("Wide")), (Words{0xEFAB, 0x00CD}));
+        QCOMPARE(sent(), (QStringList{"fc3 6000 2", "fc16 6000 2", "fc3 6000 2"}));
+    }
+
+    void rowLongerThanTheWriteBufferIsSkipped()
+    {
+        ParameterMap map;
+        ParameterEntry &entry = map[QStringLiteral("Long")];
+        entry.record.TextId = entry.record.DisplayName = QStringLiteral("Long");
+        entry.record.Access = ModbusParameterAddress::RW;
+        entry.address = 6100;
+        entry.count = 65;
+        entry.value = boost::make_shared<ProjectValue>(Words(65, 1));
+        communicator->writeParameters(tvr_modbus::connect(StationIp), map, Target);
+        QCOMPARE(sent(), QStringList());
+        QCOMPARE(fixture::logTexts(*log),
+                 QStringList{"Parameter 'Long' is longer than 64 words and is not downloaded. "
+                             "Target: " + Target});
     }
 
     void firmwareCheck_data()
