@@ -20,6 +20,11 @@
 
 namespace {
 
+// The profile lacks the "FirmwareRevision" parameter the firmware check reads.
+struct missing_firmware_parameter
+{
+};
+
 // How many buffer words the row's write fills and its strategy may look at.
 int write_word_count(const ParameterEntry &entry)
 {
@@ -176,8 +181,7 @@ bool Communicator::transfer(QWidget *parent, const NetworkAdapter::network_adapt
         remote_io_utils::report_connection_failure(parent, adapter, log, quiet);
     } catch (const remote_io_utils::firmware_not_support_analog_module_exception &e) {
         remote_io_utils::report_firmware_not_supported(parent, e.revision, log, quiet);
-    } catch (const no_such_element_exception &) {
-        // The firmware check needs the profile's "FirmwareRevision" parameter.
+    } catch (const missing_firmware_parameter &) {
         const QString text = tr("Operation failed. The coupler profile has no parameter '%1'. "
                                 "Target: %2")
                                  .arg(QStringLiteral("FirmwareRevision"), adapter->displayName());
@@ -193,8 +197,13 @@ void Communicator::checkFirmware(const tvr_modbus::ptr &modbus,
                                  const NetworkAdapter::network_adapter_t &adapter,
                                  const BaseModule::base_module_t &module) const
 {
-    if (adapter->modelCode == NetworkAdapter::BaseModelCode)
+    if (adapter->modelCode != NetworkAdapter::BaseModelCode)
+        return;
+    try {
         remote_io_utils::check_firmware_revision(modbus, module);
+    } catch (const no_such_element_exception &) {
+        throw missing_firmware_parameter();
+    }
 }
 
 bool Communicator::downloadAll(QWidget *parent, const NetworkAdapter::network_adapter_t &adapter,
