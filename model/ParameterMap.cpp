@@ -214,7 +214,9 @@ static void applyUploaded(const ParameterMap &map, const UploadedWords &uploaded
         switch (entry.kind) {
         case BinaryChannelKind:
             growToDefault(value, entry, module, (entry.offset + entry.count + 15) / 16);
-            value.setBits(entry.offset, entry.count, words[0]);
+            // A field wider than 16 points arrives as one word per 16 points.
+            for (int done = 0, word = 0; done < entry.count && word < int(words.size()); done += 16, ++word)
+                value.setBits(entry.offset + done, std::min(16, entry.count - done), words[word]);
             break;
         case MotionGroupKind: {
             const int count = 2 * remote_io_utils::motion_group_word_count(entry.record);

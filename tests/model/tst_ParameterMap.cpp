@@ -284,6 +284,20 @@ private slots:
         QCOMPARE(coupler->channelParameterValues["AIFilter"]->words(), filters);
     }
 
+    void uploadWideBitField()
+    {
+        // Clamped to 32 digital outputs: its error-mode field spans two registers.
+        ModuleList wide(FixtureData + "/modules_bad_rows.csv");
+        auto coupler = std::make_shared<NetworkAdapter>();
+        coupler->modelCode = 1794;
+        coupler->modules.push_back(wide.createModule(103));
+        coupler->channelParameterValues["DOErrorMode"] = boost::make_shared<ProjectValue>(Words{0, 0});
+        UploadedWords words;
+        words["DOErrorMode"] = Words{0x1234, 0xABCD};
+        applyUploadedModuleValues(coupler, coupler->modules[0], words);
+        QCOMPARE(coupler->channelParameterValues["DOErrorMode"]->words(), (Words{0x1234, 0xABCD}));
+    }
+
     void uploadWithFewerModuleMaps()
     {
         const auto coupler = station(1794);
