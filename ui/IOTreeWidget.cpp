@@ -206,6 +206,9 @@ QString IOTreeWidget::title() const
 
 void IOTreeWidget::clear()
 {
+    // A typed value belongs to the row shown so far; an editor left empty just closes.
+    if (editor && !editor->text().isEmpty())
+        commitEdit();
     if (editor)
         editor->disconnect(this);
     editingRow = nullptr;

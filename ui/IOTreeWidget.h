@@ -63,7 +63,7 @@ public:
     // Ends an open editor as Return would (storing or refusing its text); nothing when
     // none is open. Transfers call it first, so a typed value is not lost.
     void commitEdit();
-    // Removes every row, closing an open editor without storing it.
+    // Removes every row; an open editor's text is stored (or refused) first.
     void clear();
 
 public Q_SLOTS:
