@@ -11,7 +11,10 @@
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTreeWidget>
 #include <QSettings>
 #include <QTabWidget>
 #include <QToolBar>
@@ -154,6 +157,48 @@ private Q_SLOTS:
         QCOMPARE(tree_menu.join(','),
                  QStringLiteral("Add,|,Move Down,Move Up,Delete,Rename,Change IP (Offline)"));
         QCOMPARE(tree(window)->contextMenuPolicy(), Qt::ActionsContextMenu);
+    }
+
+    void start_headersAndMenus()
+    {
+        TavrelOndrix window(QStringLiteral("en"));
+        auto headers = [&window](const char *name) {
+            QStringList texts;
+            auto *view = window.findChild<QTreeWidget *>(QLatin1String(name));
+            for (int i = 0; i < view->columnCount(); ++i)
+                texts.append(view->headerItem()->text(i));
+            return texts.join('|');
+        };
+        QCOMPARE(headers("process_image_treeWidget"),
+                 QStringLiteral("Channel Name|Type|Online Value|Project Value"));
+        QCOMPARE(headers("address_map_treeWidget"),
+                 QStringLiteral("Slot# / Model|Ch#|Input Word(3x)|Input Bit(1x)|Output Word(4x)|Output Bit(0x)"));
+        QCOMPARE(headers("parameter_treeWidget"),
+                 QStringLiteral("Channel Name|Modbus Mapping|Online Value|Project Value"));
+        QCOMPARE(headers("power_consumption_treeWidget"),
+                 QStringLiteral("Total Consumption(5V)|Total Consumption(24V)"));
+        auto *parameters = window.findChild<QTreeWidget *>(QStringLiteral("parameter_treeWidget"));
+        QVERIFY(parameters->uniformRowHeights());
+        QVERIFY(!parameters->header()->stretchLastSection());
+        QVERIFY(parameters->styleSheet().contains(QLatin1String("#567dbc")));
+
+        QStringList tabs;
+        auto *tab_widget = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        for (int i = 0; i < tab_widget->count(); ++i)
+            tabs.append(tab_widget->widget(i)->objectName() + '=' + tab_widget->tabText(i));
+        QCOMPARE(tabs.join('|'), QStringLiteral("io_tab=IO / Modules|address_tab=Address Map|"
+                                                "param_tab=Parameter|power_tab=Power Information"));
+
+        QStringList menus;
+        for (QAction *entry : window.menuBar()->actions())
+            menus.append(entry->menu()->objectName() + '=' + entry->text());
+        QCOMPARE(menus.join('|'), QStringLiteral("menu_File=&File|menuEdit=Edit|menuView=View|"
+                                                 "menuOnline=Online|menuTools=Tools|menuHelp=Help"));
+        QStringList languages;
+        for (QAction *entry : window.findChild<QMenu *>(QStringLiteral("menuChange_Language"))->actions())
+            languages.append(entry->data().toString());
+        QCOMPARE(languages.join(','),
+                 QStringLiteral("zh_cn,zh_tw,en,fr,de,it,ja,ko,pl,ru,es,tr"));
     }
 
     void title_data()
