@@ -4,6 +4,7 @@
 #include "EnterReturnedQLineEdit.h"
 #include "ErrorCodeParameterItemManager.h"
 #include "GroupParameterItemManager.h"
+#include "IOParameterItemManager.h"
 #include "ItemManager.h"
 #include "ItemManagerImpl.h"
 #include "LogTableWidget.h"
@@ -143,8 +144,9 @@ boost::shared_ptr<ItemManager> ParameterTreeWidget::createManager(const Paramete
             manager->setTable(profile->monitorRegistry->codeLists.value(QStringLiteral("ANErrorCodeTable")));
         return manager;
     }
+    case PerChannelKind:
+        return boost::make_shared<IOParameterItemManager>(this, log);
     default:
-        // PerChannelKind gets the I/O parameter editor once it is part of the view.
         return boost::shared_ptr<ItemManager>();
     }
 }
@@ -282,8 +284,13 @@ void ParameterTreeWidget::commitEdit()
         return;
     }
 
-    if (value)
-        value->setWords(start, count, buffer.data());
+    if (!value) {
+        // Nothing in the project to store into: the row keeps showing no value.
+        row->setText(project_column, QString());
+        removeEditor(row);
+        return;
+    }
+    value->setWords(start, count, buffer.data());
     if (record.isNumber() && record.isOutOfRange(buffer[0]) && log)
         log->addLog(tr("Warning: The valid value should be between %1~%2. Target: %3, %4")
                         .arg(record.validLowerBound())
@@ -321,7 +328,9 @@ void ParameterTreeWidget::showMapping(const QModelIndex &index)
 
 void ParameterTreeWidget::broadcastChange(const QString &name, int channel, const QMap<QString, QString> &attributes)
 {
-    Q_UNUSED(name);
-    Q_UNUSED(channel);
-    Q_UNUSED(attributes);
+    for (const QString &parameter : parameterMap.names()) {
+        const boost::shared_ptr<ItemManager> manager = managers.value(parameterMap.value(parameter).record.TextId);
+        if (auto *listener = dynamic_cast<IOParameterItemManager *>(manager.get()))
+            listener->listen(name, channel, attributes);
+    }
 }

@@ -27,6 +27,7 @@ namespace {
 enum Code : qint32 {
     DI16 = 340,
     DI8DO8 = 849,
+    AI4 = 1061,
     AO4 = 1317,
     Motion = 2073,
     BuiltIn = 0xFFFF,
@@ -140,6 +141,7 @@ private Q_SLOTS:
     void returnThenFocusOut();
     void editorLeftOpen();
     void menuChoiceSetsModified();
+    void analogModuleChannelsAndLinkedReset();
     void stationValues();
 };
 
@@ -417,6 +419,36 @@ void TestParameterView::menuChoiceSetsModified()
     // A double-click on the box's cell opens no line editor over it.
     f.doubleClick(f.row("Terminal I Input Points 10/11 Mode"));
     QCOMPARE(f.view.itemWidget(f.row("Terminal I Input Points 10/11 Mode"), 3), box);
+}
+
+void TestParameterView::analogModuleChannelsAndLinkedReset()
+{
+    Fixture f;
+    auto adapter = f.coupler(NetworkAdapter::BaseModelCode, {AI4});
+    const BaseModule::base_module_t analog = adapter->modules[0];
+    f.show(adapter, analog);
+    const QStringList rows = topTexts(f.view);
+    QVERIFY(rows.contains("Error Code"));
+    QVERIFY(rows.contains("Conversion Time"));
+    for (int channel = 0; channel < 4; ++channel)
+        QVERIFY(rows.contains(QStringLiteral("Input Mode #%1").arg(channel)));
+    QVERIFY(!rows.contains("Output Mode #0"));
+
+    // "4 mA ~ 20 mA" on channel 2 resets that channel's scale limits, and only those.
+    auto upper = analog->projectValues()["InputScaleUpper"];
+    auto lower = analog->projectValues()["InputScaleLower"];
+    upper->setWord(2, 100);
+    lower->setWord(2, 100);
+    lower->setWord(1, 100);
+    auto *box = qobject_cast<menu_t *>(f.view.itemWidget(f.row("Input Mode #2"), 3));
+    QVERIFY(box);
+    box->setCurrentIndex(box->findData(5));
+    QCOMPARE(analog->projectValues()["InputMode"]->word(2), quint16(5));
+    QCOMPARE(upper->word(2), quint16(32000));
+    QCOMPARE(lower->word(2), quint16(0));
+    QCOMPARE(lower->word(1), quint16(100));
+    QCOMPARE(f.row("Input Scale Range Upper Limit #2")->text(3), QString("32000"));
+    QVERIFY(f.modified);
 }
 
 void TestParameterView::stationValues()
