@@ -1,11 +1,14 @@
 #include "TavrelOndrix.h"
 #include "ui_TavrelOndrix.h"
 
+#include "Communicator.h"
+#include "DeviceCommands.h"
 #include "DeviceTreeWidgetItem.h"
 #include "KSTXmlParser.h"
 #include "ModbusAddressCollection.h"
 #include "ProgramFolder.h"
 #include "Serializer.h"
+#include "StationMonitor.h"
 #include "language.h"
 #include "message_utils.h"
 
@@ -49,8 +52,22 @@ TavrelOndrix::TavrelOndrix(const QString &language_code, QWidget *parent)
                                       tr("Parse Kesto.xml failed.") + QLatin1Char(' ') + error.message);
     }
 
+    module_list = std::make_shared<ModuleList>(program_folder::dataTypePath()
+                                               + QStringLiteral("/RemoteIOModules.csv"));
+    coupler_list = std::make_shared<CouplerList>(module_list, program_folder::dataTypePath()
+                                                     + QStringLiteral("/remote-io-coupler.csv"));
+    communicator = std::make_shared<Communicator>(ui->log_tableWidget);
+
     ui->process_image_treeWidget->setContext(&modified, ui->log_tableWidget);
     ui->parameter_treeWidget->setContext(&modified, ui->log_tableWidget);
+    const DeviceViews views{this, ui->device_treeWidget, ui->tabWidget, ui->process_image_treeWidget,
+                            ui->address_map_treeWidget, ui->parameter_treeWidget,
+                            ui->power_consumption_treeWidget, ui->log_tableWidget};
+    device_commands = std::make_unique<DeviceCommands>(views, current_coupler, module_list, communicator, &modified);
+    station_monitor = std::make_unique<StationMonitor>(this, views, monitor_timer, current_coupler,
+                                                       module_list, *device_commands);
+    device_commands->setMonitor(station_monitor.get());
+    connect(ui->parameter_treeWidget, &ParameterTreeWidget::upload, this, &TavrelOndrix::upload_current);
 
     reset_actions();
     build_tree_context_menu();
@@ -62,6 +79,9 @@ TavrelOndrix::TavrelOndrix(const QString &language_code, QWidget *parent)
     ui->log_tableWidget->addLog(tr("%1 is started. ProductVersion:%2")
                                     .arg(QCoreApplication::applicationName(),
                                          Serializer::programVersion()));
+    // Rows of the catalogs that could not be used, once.
+    for (const QString &warning : module_list->warnings() + coupler_list->warnings())
+        ui->log_tableWidget->addLog(warning);
 
     build_language_menu(language_code);
 }
@@ -230,6 +250,8 @@ void TavrelOndrix::refresh_current_tab()
     default:
         break;
     }
+    if (device_commands)
+        device_commands->refill_current_tab();
 }
 
 void TavrelOndrix::set_project_path(const QString &path)
@@ -389,3 +411,17 @@ void TavrelOndrix::closeEvent(QCloseEvent *event)
     else
         event->ignore();
 }
+
+bool TavrelOndrix::upload_current(bool is_monitoring) { return device_commands->upload_current(is_monitoring); }
+void TavrelOndrix::stop_monitoring() { station_monitor->stop_monitoring(); }
+void TavrelOndrix::on_actionDownload_triggered() { device_commands->download(); }
+void TavrelOndrix::on_actionDownload_All_triggered() { device_commands->download_all(); }
+void TavrelOndrix::on_actionUpload_triggered() { device_commands->upload(); }
+void TavrelOndrix::on_actionUpload_All_triggered() { device_commands->upload_all(); }
+void TavrelOndrix::on_actionMonitoring_Once_triggered() { device_commands->monitoring_once(); }
+void TavrelOndrix::on_actionCompare_with_Offline_triggered() { device_commands->compare_with_offline(); }
+void TavrelOndrix::on_actionExport_Tag_triggered() { device_commands->export_tag(); }
+void TavrelOndrix::on_actionModbus_triggered() { device_commands->start_modbus_tool(); }
+void TavrelOndrix::on_actionStart_Monitoring_triggered() { station_monitor->start_command(); }
+void TavrelOndrix::on_actionStop_Monitoring_triggered() { station_monitor->stop_command(); }
+void TavrelOndrix::upload_monitoring() { station_monitor->tick(); }

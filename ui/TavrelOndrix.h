@@ -1,15 +1,22 @@
 #pragma once
 
+#include "CouplerList.h"
+#include "ModuleList.h"
 #include "NetworkAdapter.h"
 
 #include <QMainWindow>
 #include <QMap>
 #include <QString>
 
+#include <memory>
+
 class QAction;
 class QActionGroup;
 class QTimer;
 class DeviceTreeWidgetItem;
+class Communicator;
+class DeviceCommands;
+class StationMonitor;
 
 namespace Ui {
 class TavrelOndrix;
@@ -35,6 +42,10 @@ public:
     // Keeps the project file's path and shows its file name in the title; empty: no file.
     void set_project_path(const QString &path);
 
+    // Re-reads the values shown for the selected row (the parameter view's upload signal).
+    bool upload_current(bool is_monitoring);
+    void stop_monitoring();
+
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -50,6 +61,17 @@ private Q_SLOTS:
     void on_actionToolbar_triggered(bool checked);
     void log_tableWidget_customMenuRequested(const QPoint &point);
     void change_language();
+    void on_actionDownload_triggered();
+    void on_actionDownload_All_triggered();
+    void on_actionUpload_triggered();
+    void on_actionUpload_All_triggered();
+    void on_actionMonitoring_Once_triggered();
+    void on_actionCompare_with_Offline_triggered();
+    void on_actionExport_Tag_triggered();
+    void on_actionModbus_triggered();
+    void on_actionStart_Monitoring_triggered();
+    void on_actionStop_Monitoring_triggered();
+    void upload_monitoring();
 
 private:
     // Actions that act on the selected row (or its coupler).
@@ -69,6 +91,11 @@ private:
     QActionGroup *language_group = nullptr;
     QMap<QString, QAction *> language_actions;
     bool modified = false;
+    ModuleList::module_list_t module_list;
+    CouplerList::coupler_list_t coupler_list;
+    std::shared_ptr<Communicator> communicator;
+    std::unique_ptr<DeviceCommands> device_commands;
+    std::unique_ptr<StationMonitor> station_monitor;
 
     friend class TestTavrelOndrix;
 };

@@ -1,0 +1,398 @@
+#include "DeviceCommands.h"
+
+#include "AddressTreeWidget.h"
+#include "Communicator.h"
+#include "CompareOfflineDlg.h"
+#include "DeviceTreeWidget.h"
+#include "DeviceTreeWidgetItem.h"
+#include "ExportTagDlg.h"
+#include "IOTreeWidget.h"
+#include "LogTableWidget.h"
+#include "ParameterTreeWidget.h"
+#include "PowerConsumptionWidget.h"
+#include "ProgramFolder.h"
+#include "StationMonitor.h"
+#include "connection_exception.h"
+#include "failure_reports.h"
+#include "tvr_modbus.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+#include <QTabWidget>
+
+#include <vector>
+
+namespace {
+
+// Every project word of the coupler and its modules, in a fixed order, to see whether an
+// upload changed the project.
+QList<std::vector<quint16>> project_words(const NetworkAdapter::network_adapter_t &coupler)
+{
+    QList<std::vector<quint16>> words;
+    if (!coupler)
+        return words;
+    const auto add = [&words](const ProjectValueMap &values) {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            words.append(it.value() ? it.value()->words() : std::vector<quint16>());
+    };
+    add(coupler->couplerParameterValues);
+    add(coupler->channelParameterValues);
+    for (const BaseModule::base_module_t &module : coupler->modules) {
+        if (module)
+            add(module->projectValues());
+    }
+    return words;
+}
+
+} // namespace
+
+DeviceCommands::DeviceCommands(const DeviceViews &views,
+                               const NetworkAdapter::network_adapter_t &current_coupler,
+                               ModuleList::module_list_t module_list,
+                               std::shared_ptr<Communicator> communicator, bool *modified)
+    : views(views), current_coupler(current_coupler), module_list(std::move(module_list)),
+      communicator(std::move(communicator)), modified(modified), errors(views.log)
+{
+}
+
+DeviceTreeWidgetItem *DeviceCommands::selected() const
+{
+    return views.tree->selectedItem();
+}
+
+int DeviceCommands::shownTab() const
+{
+    return views.tabs->currentIndex();
+}
+
+bool DeviceCommands::monitoring() const
+{
+    return monitor && monitor->isRunning();
+}
+
+void DeviceCommands::commit_open_editor()
+{
+    views.parameters->commitEdit();
+}
+
+void DeviceCommands::mark_modified_if_changed(const QList<std::vector<quint16>> &before)
+{
+    if (modified && project_words(current_coupler) != before)
+        *modified = true;
+}
+
+bool DeviceCommands::check_before_transfer(DeviceTreeWidgetItem *coupler_item, bool with_modules)
+{
+    try {
+        const tvr_modbus::ptr connection = tvr_modbus::connect(current_coupler->ip);
+        if (with_modules)
+            errors.check_device_errors(connection, coupler_item);
+        else
+            errors.check_coupler_error(connection, coupler_item);
+    } catch (const connection_exception &) {
+        remote_io_utils::report_connection_failure(views.window, current_coupler, views.log, monitoring());
+        return false;
+    }
+    return true;
+}
+
+bool DeviceCommands::test_connection()
+{
+    try {
+        tvr_modbus::connect(current_coupler->ip);
+    } catch (const connection_exception &) {
+        remote_io_utils::report_connection_failure(views.window, current_coupler, views.log, monitoring());
+        return false;
+    }
+    return true;
+}
+
+bool DeviceCommands::read_parameters(DeviceTreeWidgetItem *item, UploadedWords &values)
+{
+    if (!current_coupler)
+        return false;
+    if (item->isModule()) {
+        const BaseModule::base_module_t module = item->module();
+        return module
+            && communicator->uploadModule(views.window, current_coupler, module, values, module_list, false);
+    }
+    if (item->isCoupler())
+        return communicator->uploadCoupler(views.window, current_coupler, values, module_list, false);
+    return false;
+}
+
+DeviceTreeWidgetItem *DeviceCommands::begin_transfer()
+{
+    DeviceTreeWidgetItem *item = selected();
+    if (!item || !current_coupler)
+        return nullptr;
+    const int tab = shownTab();
+    if (tab != IoTab && tab != ParameterTab)
+        return nullptr;
+    commit_open_editor();
+    if (item->isCoupler() && !check_before_transfer(item, false))
+        return nullptr;
+    return item;
+}
+
+void DeviceCommands::download()
+{
+    DeviceTreeWidgetItem *item = begin_transfer();
+    if (!item)
+        return;
+    const int tab = shownTab();
+
+    bool done = false;
+    if (tab == IoTab) {
+        done = io_download_outputs(item) && upload_current(false);
+    } else if (item->isModule()) {
+        done = item->module()
+            && communicator->downloadModule(views.window, current_coupler, item->module(), module_list)
+            && reload_parameters();
+    } else {
+        done = communicator->downloadCoupler(views.window, current_coupler, module_list)
+            && reload_parameters();
+    }
+    views.log->addLog(done ? tr("Download parameters is completed. Target: %1").arg(item->text(0))
+                           : tr("Download parameters is failed. Target: %1").arg(item->text(0)));
+}
+
+void DeviceCommands::download_all()
+{
+    if (!selected() || !current_coupler)
+        return;
+    commit_open_editor();
+    if (!test_connection())
+        return;
+    const bool done = communicator->downloadAll(views.window, current_coupler, module_list)
+        && reload_parameters();
+    const QString target = current_coupler->displayName();
+    views.log->addLog(done ? tr("Download parameters is completed. Target: %1 and it's modules").arg(target)
+                           : tr("Download parameters is failed. Target: %1 and all it's modules").arg(target));
+}
+
+void DeviceCommands::upload()
+{
+    DeviceTreeWidgetItem *item = begin_transfer();
+    if (!item)
+        return;
+    const int tab = shownTab();
+
+    QString subject;
+    bool done = false;
+    if (tab == IoTab) {
+        subject = tr("output bit/value");
+        done = upload_current(false) && io_upload_outputs(item);
+    } else {
+        subject = tr("parameters");
+        UploadedWords values;
+        const QList<std::vector<quint16>> before = project_words(current_coupler);
+        done = read_parameters(item, values);
+        if (done) {
+            if (item->isModule())
+                applyUploadedModuleValues(current_coupler, item->module(), values);
+            else
+                applyUploadedAdapterValues(current_coupler, values);
+            mark_modified_if_changed(before);
+            views.parameters->showOnlineValues(values);
+            views.parameters->showProjectValues();
+        }
+    }
+    views.log->addLog(done ? tr("Upload %1 is completed. Target: %2").arg(subject, item->text(0))
+                           : tr("Upload %1 is failed. Target: %2").arg(subject, item->text(0)));
+}
+
+void DeviceCommands::upload_all()
+{
+    DeviceTreeWidgetItem *item = selected();
+    if (!item || !current_coupler)
+        return;
+    commit_open_editor();
+    if (!check_before_transfer(item->topItem(), true))
+        return;
+
+    UploadedWords coupler_values;
+    UploadedModuleWords module_values;
+    const QList<std::vector<quint16>> before = project_words(current_coupler);
+    const bool done = communicator->uploadAll(views.window, current_coupler, coupler_values,
+                                              module_values, module_list);
+    if (done) {
+        applyUploadedValues(current_coupler, coupler_values, module_values);
+        mark_modified_if_changed(before);
+        if (item->isModule()) {
+            // The maps follow the coupler's modules, built-in terminals included.
+            const int index = current_coupler->moduleIndex(item->module());
+            if (index >= 0 && index < module_values.size())
+                views.parameters->showOnlineValues(module_values.at(index));
+        } else {
+            views.parameters->showOnlineValues(coupler_values);
+        }
+        views.parameters->showProjectValues();
+    }
+    const QString target = current_coupler->displayName();
+    views.log->addLog(done ? tr("Upload parameteres is completed. Target: %1 and it's modules").arg(target)
+                           : tr("Upload parameteres is failed. Target: %1 and it's modules").arg(target));
+}
+
+void DeviceCommands::monitoring_once()
+{
+    DeviceTreeWidgetItem *item = selected();
+    if (!item)
+        return;
+    QString subject;
+    bool done = false;
+    switch (shownTab()) {
+    case IoTab:
+        subject = tr("output bit");
+        done = upload_current(false);
+        break;
+    case ParameterTab:
+        subject = tr("parameters");
+        done = reload_parameters();
+        break;
+    default:
+        return;
+    }
+    views.log->addLog(done ? tr("Monitor %1 is completed. Target: %2").arg(subject, item->text(0))
+                           : tr("Monitor %1 is failed. Target: %2").arg(subject, item->text(0)));
+}
+
+void DeviceCommands::compare_with_offline()
+{
+    if (!current_coupler)
+        return;
+    CompareOfflineDlg dialog(current_coupler, module_list, false, views.log, views.window);
+    dialog.exec();
+}
+
+void DeviceCommands::export_tag()
+{
+    const QVector<NetworkAdapter::network_adapter_t> tree_couplers = views.tree->couplers();
+    const std::vector<NetworkAdapter::network_adapter_t> couplers(tree_couplers.cbegin(),
+                                                                  tree_couplers.cend());
+    const QString folder = QFileDialog::getExistingDirectory(
+        views.window, tr("Select directory to export tag"), QDir::homePath(), QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return;
+    ExportTagDlg dialog(couplers, folder, false, views.window);
+    dialog.exec();
+}
+
+QString DeviceCommands::modbusToolPath()
+{
+    return program_folder::path() + QStringLiteral("/Brenvo.exe");
+}
+
+void DeviceCommands::start_modbus_tool()
+{
+    QStringList arguments{QStringLiteral("-file"), QStringLiteral("Kesto.csv")};
+    if (current_coupler)
+        arguments << QStringLiteral("-ip") << QString::fromStdString(current_coupler->ip);
+    // The program is optional: without it the command does nothing. The argument list goes
+    // to the program as it stands, never through a shell.
+    const QString program = modbusToolPath();
+    if (!QFileInfo(program).isFile())
+        return;
+    QProcess::startDetached(program, arguments, program_folder::path());
+}
+
+void DeviceCommands::refill_current_tab()
+{
+    DeviceTreeWidgetItem *item = selected();
+    const BaseModule::base_module_t module = item && item->isModule() ? item->module() : nullptr;
+    switch (shownTab()) {
+    case IoTab:
+        io_refill(item);
+        break;
+    case AddressTab:
+        views.address->clear();
+        break;
+    case ParameterTab:
+        // clear() keeps a value still being typed: it belongs to the row shown so far.
+        views.parameters->clear();
+        if (!item) {
+            views.parameters->setCurrent(nullptr);
+            break;
+        }
+        views.parameters->setCurrent(current_coupler, module);
+        views.parameters->showParameters(item->text(0));
+        break;
+    case PowerTab:
+        views.power->clear();
+        break;
+    default:
+        break;
+    }
+}
+
+bool DeviceCommands::upload_current(bool is_monitoring)
+{
+    DeviceTreeWidgetItem *item = selected();
+    if (!item)
+        return false;
+    switch (shownTab()) {
+    case IoTab:
+        return io_read_online(item, is_monitoring);
+    case ParameterTab: {
+        UploadedWords values;
+        if (read_parameters(item, values)) {
+            views.parameters->showOnlineValues(values);
+            return true;
+        }
+        if (monitor)
+            monitor->stop_monitoring();
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool DeviceCommands::reload_parameters()
+{
+    DeviceTreeWidgetItem *item = selected();
+    if (!item)
+        return false;
+    UploadedWords values;
+    if (!read_parameters(item, values))
+        return false;
+    views.parameters->showOnlineValues(values);
+    return true;
+}
+
+// The I/O tab's refill, online read and output transfers belong to the I/O view.
+void DeviceCommands::io_refill(DeviceTreeWidgetItem *item)
+{
+    views.io->clear();
+    if (item && item->isCoupler()) {
+        views.io->setCurrent(current_coupler, BaseModule::base_module_t(), module_list);
+        views.io->showCoupler();
+    } else if (item && item->isModule()) {
+        views.io->setCurrent(current_coupler, item->module(), module_list);
+        views.io->showModule(item->text(0));
+    }
+}
+
+bool DeviceCommands::io_read_online(DeviceTreeWidgetItem *item, bool quiet)
+{
+    return views.io->readOnline(item, current_coupler, quiet);
+}
+
+bool DeviceCommands::io_download_outputs(DeviceTreeWidgetItem *item)
+{
+    if (item->isCoupler())
+        return views.io->downloadCouplerOutputs();
+    return item->isModule() && views.io->downloadModuleOutputs();
+}
+
+bool DeviceCommands::io_upload_outputs(DeviceTreeWidgetItem *item)
+{
+    if (item->isCoupler())
+        views.io->uploadCouplerOutputs();
+    else if (item->isModule())
+        views.io->uploadModuleOutputs();
+    return item->isCoupler() || item->isModule();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tvr_modbus.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class DeviceTreeWidgetItem;
+class LogTableWidget;
+class monitor_address;
+
+// Reads the error codes a station reports through the profile's monitors ("CouplerErrorCode",
+// "ANErrorCode", "TRErrorCode") over an open connection, logs every non-zero code and flags
+// the module rows. Connection failures leave as connection_exception.
+class DeviceErrorCheck
+{
+    // The texts belong to the main window, whose commands and monitoring report them.
+    Q_DECLARE_TR_FUNCTIONS(TavrelOndrix)
+
+public:
+    // Words read for one code; a longer monitor is read only this far.
+    static constexpr int MaxCodeWords = 16;
+
+    explicit DeviceErrorCheck(LogTableWidget *log) : log(log) {}
+
+    // Logs the coupler's code; true when it is not zero.
+    bool check_coupler_error(const tvr_modbus::ptr &connection, DeviceTreeWidgetItem *coupler_item) const;
+    // Logs the codes of the plug-in analog and temperature modules and sets or clears their
+    // rows' error flags; true when any is not zero. Built-in modules are not checked.
+    bool check_module_errors(const tvr_modbus::ptr &connection, DeviceTreeWidgetItem *coupler_item) const;
+    // Both checks, always both; true when either found an error.
+    bool check_device_errors(const tvr_modbus::ptr &connection, DeviceTreeWidgetItem *coupler_item) const;
+
+private:
+    // The first word of the monitor's registers at `address`; 0 without reading when the
+    // profile gives the monitor no registers.
+    static quint16 read_code(const tvr_modbus::ptr &connection, int address, int length);
+    void log_error(const QString &target, quint16 code, const monitor_address &monitor) const;
+
+    LogTableWidget *log;
+};

@@ -1,0 +1,146 @@
+#include "StationMonitor.h"
+
+#include "DeviceTreeWidget.h"
+#include "DeviceTreeWidgetItem.h"
+#include "LogTableWidget.h"
+#include "TavrelOndrix.h"
+#include "connection_exception.h"
+#include "device_checks.h"
+#include "failure_reports.h"
+#include "message_utils.h"
+#include "tvr_modbus.h"
+
+#include <QPointer>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <set>
+#include <string>
+
+StationMonitor::StationMonitor(TavrelOndrix *window, const DeviceViews &views, QTimer *&monitor_timer,
+                               const NetworkAdapter::network_adapter_t &current_coupler,
+                               ModuleList::module_list_t module_list, DeviceCommands &commands)
+    : window(window), views(views), monitor_timer(monitor_timer), current_coupler(current_coupler),
+      module_list(std::move(module_list)), commands(commands)
+{
+}
+
+void StationMonitor::start_command()
+{
+    QString error;
+    if (!start_monitoring(error)) {
+        const QString text = tr("Failed to start monitoring. %1").arg(error);
+        views.log->addLog(text);
+        remote_io_utils::show_message(views.window, QMessageBox::Critical, text);
+    }
+    window->refresh_current_tab();
+}
+
+void StationMonitor::stop_command()
+{
+    if (remote_io_utils::ask_question(views.window, QMessageBox::Question,
+                                      tr("Do you want to stop monitoring?"))
+        != QMessageBox::No)
+        stop_monitoring();
+}
+
+bool StationMonitor::start_monitoring(QString &error)
+{
+    const QVector<NetworkAdapter::network_adapter_t> couplers = views.tree->couplers();
+
+    std::set<std::string> addresses;
+    for (const NetworkAdapter::network_adapter_t &coupler : couplers) {
+        if (!addresses.insert(coupler->ip).second) {
+            error = tr("There has at least two network coupler has same IP. Target: %1")
+                        .arg(coupler->displayName());
+            stop_monitoring();
+            return false;
+        }
+    }
+
+    for (const NetworkAdapter::network_adapter_t &coupler : couplers) {
+        try {
+            if (!remote_io_utils::check_online_config(views.window, coupler, module_list, views.log, false)) {
+                error = tr("Online setting is different to project setting. Target: %1")
+                            .arg(coupler->displayName());
+                stop_monitoring();
+                return false;
+            }
+        } catch (const connection_exception &failure) {
+            const NetworkAdapter::network_adapter_t target = failure.adapter() ? failure.adapter() : coupler;
+            error = tr("Connection failed. Target: %1").arg(target->displayName());
+            stop_monitoring();
+            return false;
+        }
+    }
+
+    // A start while running would leave the old timer ticking beside the new one.
+    if (monitor_timer) {
+        monitor_timer->stop();
+        monitor_timer->deleteLater();
+        monitor_timer = nullptr;
+    }
+    window->set_monitoring_actions();
+    monitor_timer = new QTimer;
+    QObject::connect(monitor_timer, SIGNAL(timeout()), window, SLOT(upload_monitoring()));
+    monitor_timer->start(PeriodMs);
+    views.log->addLog(tr("Monitor is started."));
+    return true;
+}
+
+void StationMonitor::stop_monitoring()
+{
+    if (QTimer *timer = monitor_timer) {
+        monitor_timer = nullptr;
+        timer->stop();
+        // Inside a tick the timer is still delivering its timeout: release it afterwards.
+        if (ticking)
+            timer->deleteLater();
+        else
+            delete timer;
+    }
+    window->update_actions();
+    views.tree->resetErrors();
+    views.log->addLog(tr("Monitoring is stopped."));
+}
+
+void StationMonitor::tick()
+{
+    // A box of the running tick (the online check of the parameter re-read) runs a nested
+    // event loop in which the timer keeps firing: those ticks are dropped, so boxes never stack.
+    if (ticking)
+        return;
+    ticking = true;
+    struct Reset
+    {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset{ticking};
+
+    DeviceTreeWidget *tree = views.tree;
+    tree->resetErrors();
+    for (int index = 0; index < tree->topLevelItemCount(); ++index) {
+        // Held weakly: a row that goes while a box is open is passed over.
+        QPointer<DeviceTreeWidgetItem> item = tree->couplerItem(index);
+        const NetworkAdapter::network_adapter_t coupler = item ? item->coupler() : nullptr;
+        if (!coupler)
+            continue;
+        bool error = false;
+        try {
+            const tvr_modbus::ptr connection = tvr_modbus::connect(coupler->ip);
+            error = commands.errorCheck().check_device_errors(connection, item);
+            const int tab = views.tabs->currentIndex();
+            // Without a selected row nothing is shown that could be re-read.
+            if (tab != DeviceCommands::AddressTab && tab != DeviceCommands::PowerTab
+                && coupler == current_coupler && tree->selectedItem()
+                && !commands.upload_current(true))
+                error = true;
+        } catch (const connection_exception &) {
+            remote_io_utils::report_connection_failure(views.window, coupler, views.log, true);
+            error = true;
+        }
+        if (item)
+            item->setError(error);
+    }
+    tree->paintErrors();
+}
