@@ -10,6 +10,7 @@
 #include "LogTableWidget.h"
 #include "ModbusAddressCollection.h"
 #include "ModuleList.h"
+#include "device_fixture.h"
 #include "NetworkAdapter.h"
 #include "ParameterTreeWidget.h"
 #include "ParameterTreeWidgetItem.h"
@@ -30,7 +31,6 @@ enum Code : qint32 {
     AI4 = 1061,
     AO4 = 1317,
     Motion = 2073,
-    BuiltIn = 0xFFFF,
 };
 
 struct Fixture
@@ -44,26 +44,9 @@ struct Fixture
         view.resize(800, 600);
     }
 
-    NetworkAdapter::network_adapter_t coupler(qint32 model, std::initializer_list<qint32> codes,
-                                              const char *ip = "127.0.0.2")
+    NetworkAdapter::network_adapter_t coupler(qint32 model, std::initializer_list<qint32> codes)
     {
-        auto adapter = std::make_shared<NetworkAdapter>();
-        adapter->name = "Station";
-        adapter->ip = ip;
-        adapter->modelCode = model;
-        if (NetworkAdapter::isBuiltInModuleModel(model)) {
-            for (int i = 0; i < 2; ++i) {
-                auto terminal = modules->createModule(BuiltIn);
-                terminal->setUserName("KR-IO");
-                adapter->modules.push_back(terminal);
-            }
-        }
-        for (qint32 code : codes) {
-            auto module = modules->createModule(code);
-            module->setUserName(QStringLiteral("M%1").arg(adapter->modules.size()));
-            adapter->modules.push_back(module);
-        }
-        return adapter;
+        return device_fixture::coupler("Station", "127.0.0.2", model, codes);
     }
 
     void show(const NetworkAdapter::network_adapter_t &adapter, const BaseModule::base_module_t &module = {})
@@ -100,16 +83,9 @@ struct Fixture
         emit line->editingFinished();
     }
 
-    QStringList logTexts() const
-    {
-        QStringList texts;
-        for (int r = log.rowCount() - 1; r >= 0; --r)
-            texts << log.item(r, 2)->text();
-        return texts;
-    }
+    QStringList logTexts() const { return device_fixture::logTexts(&log); }
 
-    ModuleList::module_list_t modules =
-        std::make_shared<ModuleList>(QStringLiteral(ONDRIX_SOURCE_DATA "/Data Type/RemoteIOModules.csv"));
+    ModuleList::module_list_t modules = device_fixture::catalog();
     bool modified = false;
     LogTableWidget log;
     ParameterTreeWidget view;
