@@ -6,6 +6,7 @@
 #include "DeviceTreeWidget.h"
 #include "LogTableWidget.h"
 #include "ParameterTreeWidget.h"
+#include "ParameterTreeWidgetItem.h"
 #include "ModuleList.h"
 #include "NetworkAdapter.h"
 #include "PrivateNetwork.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 #include <QTabWidget>
 #include <QtTest>
@@ -96,6 +98,8 @@ inline void setUpProgram()
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Ondrix"));
     program_folder::setOverride(QStringLiteral(ONDRIX_SOURCE_DATA));
+    // The test's private home, where the folder dialogs start.
+    QDir().mkpath(QDir::homePath());
     std::string why;
     if (!station::enterPrivateNetwork(&why))
         qWarning("running in the shared network: %s", why.c_str());
@@ -170,6 +174,17 @@ inline bool requested(const SimulatedCoupler &station, const std::string &text)
             return true;
     }
     return false;
+}
+
+// The row of a parameter in the parameter view, or null.
+inline QTreeWidgetItem *parameterRow(ParameterTreeWidget *view, const QString &name)
+{
+    for (QTreeWidgetItemIterator it(view); *it; ++it) {
+        auto *row = dynamic_cast<ParameterTreeWidgetItem *>(*it);
+        if (row && row->itemData().name == name)
+            return row;
+    }
+    return nullptr;
 }
 
 inline QString rowColour(QTreeWidgetItem *item)

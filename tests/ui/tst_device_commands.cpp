@@ -29,17 +29,6 @@ QString connection_failure(const QString &target)
         .arg(target);
 }
 
-// The row of a parameter in the parameter view, or null.
-QTreeWidgetItem *parameter_row(ParameterTreeWidget *view, const QString &name)
-{
-    for (QTreeWidgetItemIterator it(view); *it; ++it) {
-        auto *row = dynamic_cast<ParameterTreeWidgetItem *>(*it);
-        if (row && row->itemData().name == name)
-            return row;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // The window's test friend: the commands are driven through the window's actions.
@@ -123,7 +112,7 @@ private Q_SLOTS:
             QCOMPARE(bench.station.registerValue(RegLifeGuardTime), uint16_t(0));
         }
         // The view shows what the station now holds.
-        QTreeWidgetItem *row = parameter_row(bench.ui->parameter_treeWidget,
+        QTreeWidgetItem *row = parameterRow(bench.ui->parameter_treeWidget,
                                              child < 0 ? "LifeGuardTime" : "ModuleProductCode");
         QVERIFY(row);
         QVERIFY(!row->text(2).isEmpty());
@@ -257,7 +246,7 @@ private Q_SLOTS:
         QCOMPARE(coupler_value->word(0), child < 0 ? station_value : uint16_t(1));
         QCOMPARE(module_value->word(0), child < 0 ? uint16_t(1) : station_value);
         if (child < 0) {
-            QTreeWidgetItem *row = parameter_row(bench.ui->parameter_treeWidget, "LifeGuardTime");
+            QTreeWidgetItem *row = parameterRow(bench.ui->parameter_treeWidget, "LifeGuardTime");
             QVERIFY(row);
             QCOMPARE(row->text(2), QString::number(station_value) + " ms");
             QCOMPARE(row->text(3), QString::number(station_value) + " ms");
@@ -321,7 +310,7 @@ private Q_SLOTS:
         QCOMPARE(bench.adapter->modules[3]->projectValues().value("ConversionTime")->word(0), uint16_t(2));
         QVERIFY(bench.modified());
         // The view shows the selected module's words: its error code is the one just set.
-        QTreeWidgetItem *row = parameter_row(bench.ui->parameter_treeWidget, "ANErrorCode");
+        QTreeWidgetItem *row = parameterRow(bench.ui->parameter_treeWidget, "ANErrorCode");
         QVERIFY(row);
         QCOMPARE(row->child(8)->text(2), QStringLiteral("ERROR"));  // bit 8: channel 0 wire break
         QCOMPARE(row->child(0)->text(2), QString());
@@ -351,7 +340,7 @@ private Q_SLOTS:
             ModalAnswerer answer;
             bench.ui->actionMonitoring_Once->trigger();
             QCOMPARE(bench.log(), QStringList{"Monitor parameters is completed. Target: " + station_name});
-            QTreeWidgetItem *row = parameter_row(bench.ui->parameter_treeWidget, "LifeGuardTime");
+            QTreeWidgetItem *row = parameterRow(bench.ui->parameter_treeWidget, "LifeGuardTime");
             QCOMPARE(row->text(2), QStringLiteral("55 ms"));
             // Nothing is written to the project.
             QCOMPARE(bench.adapter->couplerParameterValues.value("LifeGuardTime")->word(0), uint16_t(0));

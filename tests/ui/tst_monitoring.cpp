@@ -1,0 +1,331 @@
+#include "DeviceCommands.h"
+#include "DeviceTreeWidget.h"
+#include "LogTableWidget.h"
+#include "ModalAnswerer.h"
+#include "ParameterTreeWidget.h"
+#include "ParameterTreeWidgetItem.h"
+#include "StationMonitor.h"
+#include "TavrelOndrix.h"
+
+#include "device_fixture.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+using namespace device_fixture;
+
+namespace {
+
+const QString station_name = QStringLiteral("Station (127.0.0.2)");
+const QString difference_box =
+    QStringLiteral("Offline and online configuration is different. Please correct problems according to next dialog.");
+
+} // namespace
+
+// The window's test friend: monitoring is driven through the window's actions and slot.
+class TestTavrelOndrix : public QObject
+{
+    Q_OBJECT
+
+    struct Bench
+    {
+        TavrelOndrix window{QStringLiteral("en")};
+        WindowParts parts{window};
+        WindowParts *ui = &parts;
+        NetworkAdapter::network_adapter_t adapter;
+        SimulatedCoupler station{"127.0.0.2"};
+        int logStart = 0;
+
+        // A Kesto-R: its two built-in terminals, then DI16 (slot 0), AI4 (slot 1), TI4
+        // (slot 2) and the pulse module (slot 3).
+        explicit Bench(std::initializer_list<qint32> codes = {DI16, AI4, TI4, PLS})
+        {
+            adapter = coupler("Station", "127.0.0.2", NetworkAdapter::BuiltInIOModelCode, codes);
+            configure(station, *adapter);
+            ui->device_treeWidget->addCouplers({adapter});
+            markLog();
+        }
+        void markLog() { logStart = ui->log_tableWidget->rowCount(); }
+        QStringList log() const { return logSince(ui->log_tableWidget, logStart); }
+        QTimer *timer() const { return window.monitor_timer; }
+        DeviceTreeWidgetItem *couplerRow() const { return ui->device_treeWidget->couplerItem(0); }
+        QTreeWidgetItem *moduleRow(int child) const { return couplerRow()->child(child); }
+        void tick() { QVERIFY(QMetaObject::invokeMethod(&window, "upload_monitoring")); }
+        void select(int child = -1)
+        {
+            ui->device_treeWidget->setCurrentItem(child < 0 ? couplerRow() : moduleRow(child));
+        }
+        void showTab(int index) { ui->tabWidget->setCurrentIndex(index); }
+        bool start()
+        {
+            ModalAnswerer answer;
+            ui->actionStart_Monitoring->trigger();
+            return timer() && answer.unexpected() == 0;
+        }
+    };
+
+private Q_SLOTS:
+    void initTestCase() { setUpProgram(); }
+
+    void startRefused_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("same IP") << "same IP"
+                                 << "There has at least two network coupler has same IP. Target: Second (127.0.0.2)";
+        QTest::newRow("other modules") << "other modules"
+                                       << "Online setting is different to project setting. Target: " + station_name;
+        QTest::newRow("no answer") << "no answer" << "Connection failed. Target: " + station_name;
+    }
+
+    void startRefused()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        Bench bench;
+        if (fault == "same IP") {
+            bench.ui->device_treeWidget->addCouplers(
+                {coupler("Second", "127.0.0.2", NetworkAdapter::BaseModelCode, {})});
+            QVERIFY(bench.station.start());
+        } else if (fault == "other modules") {
+            bench.station.setModules({AI4});
+            QVERIFY(bench.station.start());
+        }
+        bench.select();
+        bench.markLog();
+        const QString failure = "Failed to start monitoring. " + reason;
+
+        ModalAnswerer answer;
+        if (fault == "other modules") {
+            answer.box(QMessageBox::Ok);  // the difference
+            answer.box(QMessageBox::Ok);  // the comparison's outcome
+            answer.dialog([](QWidget *dialog) { dialog->close(); });  // the compare dialog
+        }
+        answer.box(QMessageBox::Ok);
+        bench.ui->actionStart_Monitoring->trigger();
+
+        QCOMPARE(answer.pending(), 0);
+        QCOMPARE(answer.unexpected(), 0);
+        QCOMPARE(answer.boxes().last().text, failure);
+        QCOMPARE(answer.boxes().last().icon, QMessageBox::Critical);
+        QCOMPARE(bench.log().mid(bench.log().size() - 2), (QStringList{"Monitoring is stopped.", failure}));
+        QVERIFY(!bench.timer());
+        QVERIFY(bench.ui->actionStart_Monitoring->isEnabled());
+        QVERIFY(!bench.ui->actionStop_Monitoring->isEnabled());
+    }
+
+    // Error codes of the coupler and of the plug-in analog and temperature modules are
+    // logged and painted; built-in, digital and pulse modules are not read.
+    void ticks_logAndPaintErrorCodes()
+    {
+        Bench bench;
+        QVERIFY(bench.station.start());
+        bench.select();
+        bench.showTab(DeviceCommands::AddressTab);  // error codes only
+        QVERIFY(bench.start());
+        QCOMPARE(bench.log().last(), QStringLiteral("Monitor is started."));
+        QCOMPARE(bench.timer()->interval(), 500);
+        QVERIFY(bench.ui->actionStop_Monitoring->isEnabled());
+        QVERIFY(!bench.ui->actionStart_Monitoring->isEnabled());
+        QVERIFY(!bench.ui->actionMonitoring_Once->isEnabled());
+
+        // The first tick comes from the timer.
+        bench.station.clearRequests();
+        QTRY_COMPARE_WITH_TIMEOUT(rowColour(bench.couplerRow()), lightGreen, 2000);
+        bench.timer()->stop();  // the rest of the ticks are run by hand
+
+        bench.station.clearRequests();
+        bench.station.setRegister(analogRegister(1, 0), 0x0001);
+        bench.markLog();
+        bench.tick();
+        QCOMPARE(bench.log(), QStringList{"Target: M3 has error. Error code: 1. Error message: Channel 0 input over range"});
+        QCOMPARE(bench.station.requestTexts(),
+                 (std::vector<std::string>{"fc3 2010 1", "fc3 12064 1", "fc3 12128 1"}));
+        QCOMPARE(bench.station.openConnectionCount() <= 1, true);
+        QCOMPARE(rowColour(bench.couplerRow()), red);
+        QCOMPARE(rowColour(bench.moduleRow(3)), red);
+        for (int child : {0, 1, 2, 4, 5})
+            QCOMPARE(rowColour(bench.moduleRow(child)), transparent);
+
+        bench.station.setRegister(analogRegister(1, 0), 0);
+        bench.station.setRegister(analogRegister(2, 0), 0x1000);
+        bench.station.setRegister(RegCouplerError, 0x0010);
+        bench.markLog();
+        bench.tick();
+        QCOMPARE(bench.log(),
+                 (QStringList{"Target: " + station_name + " has error. Error code: 16. Error message: Life guard time-out",
+                              "Target: M4 has error. Error code: 4096. Error message: Cold junction compensation error"}));
+        QCOMPARE(rowColour(bench.couplerRow()), red);
+        QCOMPARE(rowColour(bench.moduleRow(3)), transparent);
+        QCOMPARE(rowColour(bench.moduleRow(4)), red);
+
+        bench.station.setRegister(analogRegister(2, 0), 0);
+        bench.station.setRegister(RegCouplerError, 0);
+        bench.markLog();
+        bench.tick();
+        QVERIFY(bench.log().isEmpty());
+        QCOMPARE(rowColour(bench.couplerRow()), lightGreen);
+        QCOMPARE(rowColour(bench.moduleRow(4)), transparent);
+    }
+
+    void tick_stationGone_paintsRedQuietly()
+    {
+        Bench bench;
+        QVERIFY(bench.station.start());
+        bench.showTab(DeviceCommands::AddressTab);
+        QVERIFY(bench.start());
+        bench.timer()->stop();
+        bench.station.stop();
+        bench.markLog();
+        ModalAnswerer answer;
+        bench.tick();
+        bench.tick();
+        const QString failure = QStringLiteral(
+            "Failed to connect to network coupler. Please check field of IP is correct. Target: %1.").arg(station_name);
+        QCOMPARE(bench.log(), (QStringList{failure, failure}));
+        QTest::qWait(50);
+        QVERIFY(answer.boxes().isEmpty());
+        QCOMPARE(rowColour(bench.couplerRow()), red);
+        QVERIFY(bench.timer());  // monitoring goes on
+
+        QVERIFY(bench.station.start());
+        bench.tick();
+        QCOMPARE(rowColour(bench.couplerRow()), lightGreen);
+    }
+
+    void tick_parameterTab_reReadsTheSelectedRow()
+    {
+        Bench bench;
+        QVERIFY(bench.station.start());
+        bench.select();
+        bench.showTab(DeviceCommands::ParameterTab);
+        QVERIFY(bench.start());
+        bench.timer()->stop();
+        bench.station.setRegister(RegLifeGuardTime, 42);
+        bench.tick();
+        QTreeWidgetItem *row = parameterRow(bench.ui->parameter_treeWidget, "LifeGuardTime");
+        QVERIFY(row);
+        QCOMPARE(row->text(2), QStringLiteral("42 ms"));
+        QCOMPARE(rowColour(bench.couplerRow()), lightGreen);
+        // The project is not changed by a re-read.
+        QCOMPARE(bench.adapter->couplerParameterValues.value("LifeGuardTime")->word(0), uint16_t(0));
+    }
+
+    // With no row selected there is nothing shown to re-read: only the error codes are read,
+    // and the current coupler stays green.
+    void tick_nothingSelected_readsErrorCodesOnly()
+    {
+        Bench bench({AI4});
+        QVERIFY(bench.station.start());
+        bench.select();
+        bench.showTab(DeviceCommands::ParameterTab);
+        bench.ui->device_treeWidget->clearSelection();
+        bench.station.clearRequests();
+        ModalAnswerer answer;
+        bench.tick();
+        QCOMPARE(bench.station.requestTexts(), (std::vector<std::string>{"fc3 2010 1", "fc3 12000 1"}));
+        QCOMPARE(rowColour(bench.couplerRow()), lightGreen);
+        QCOMPARE(answer.unexpected(), 0);
+    }
+
+    // A module of a kind the catalog does not know has no monitor: it is not read at all
+    // (a request for no registers would fail the whole coupler).
+    void tick_moduleWithoutMonitor_isNotRead()
+    {
+        Bench bench({Unknown, AI4});
+        QVERIFY(bench.station.start());
+        bench.showTab(DeviceCommands::AddressTab);
+        bench.station.clearRequests();
+        bench.tick();
+        QCOMPARE(bench.station.requestTexts(), (std::vector<std::string>{"fc3 2010 1", "fc3 12064 1"}));
+        QCOMPARE(rowColour(bench.couplerRow()), lightGreen);
+    }
+
+    void stop_asksFirst()
+    {
+        Bench bench;
+        QVERIFY(bench.station.start());
+        bench.showTab(DeviceCommands::AddressTab);
+        QVERIFY(bench.start());
+        bench.station.setRegister(RegCouplerError, 1);
+        bench.tick();
+        QCOMPARE(rowColour(bench.couplerRow()), red);
+
+        ModalAnswerer answer;
+        answer.box(QMessageBox::No);
+        bench.ui->actionStop_Monitoring->trigger();
+        QCOMPARE(answer.boxes().at(0).text, QStringLiteral("Do you want to stop monitoring?"));
+        QCOMPARE(answer.boxes().at(0).icon, QMessageBox::Question);
+        QVERIFY(bench.timer());
+
+        bench.markLog();
+        QPointer<QTimer> old_timer = bench.timer();
+        answer.box(QMessageBox::Yes);
+        bench.ui->actionStop_Monitoring->trigger();
+        QCOMPARE(bench.log(), QStringList{"Monitoring is stopped."});
+        QVERIFY(!bench.timer());
+        QVERIFY(!old_timer);
+        QCOMPARE(rowColour(bench.couplerRow()), transparent);
+        QVERIFY(bench.ui->actionStart_Monitoring->isEnabled());
+        QVERIFY(!bench.ui->actionStop_Monitoring->isEnabled());
+
+        // Started again: one timer, running.
+        QVERIFY(bench.start());
+        QVERIFY(bench.timer()->isActive());
+    }
+
+    // A box opened by a tick's re-read runs a nested event loop in which the timer keeps
+    // firing: those ticks are skipped (no connection, no second box), and the re-read's
+    // failure stops monitoring from inside the tick, which still finishes and paints.
+    void tick_boxOpen_laterTicksSkippedAndStopInsideTickIsSafe()
+    {
+        Bench bench({AI4});
+        QVERIFY(bench.station.start());
+        bench.select();
+        bench.showTab(DeviceCommands::ParameterTab);
+        QVERIFY(bench.start());
+        QPointer<QTimer> timer = bench.timer();
+        bench.station.setModules({TI4});  // the station changes under the project
+
+        int connections_when_opened = -1;
+        int connections_when_closed = -1;
+        SimulatedCoupler *station = &bench.station;
+        ModalAnswerer answer;
+        TavrelOndrix *window = &bench.window;
+        answer.dialog([&, station, window](QWidget *box) {
+            connections_when_opened = station->connectionCount();
+            // A tick delivered while the box is open, as the timer (or any other source of
+            // the slot) may deliver one in the box's event loop.
+            QTimer::singleShot(200, window, [window] { QMetaObject::invokeMethod(window, "upload_monitoring"); });
+            // Left open over two more periods of the timer.
+            QTimer::singleShot(1300, box, [&, station, box] {
+                connections_when_closed = station->connectionCount();
+                box->close();
+            });
+        });
+        answer.box(QMessageBox::Ok);                              // the comparison's outcome
+        answer.dialog([](QWidget *dialog) { dialog->close(); });  // the compare dialog
+        bench.markLog();
+        QVERIFY(answer.waitUntilDone(5000));
+        QTRY_VERIFY(!bench.timer());
+
+        QCOMPARE(answer.unexpected(), 0);
+        int difference_boxes = 0;
+        for (const auto &box : answer.boxes())
+            difference_boxes += box.text == difference_box;
+        QCOMPARE(difference_boxes, 1);
+        QVERIFY(connections_when_opened > 0);
+        QCOMPARE(connections_when_closed, connections_when_opened);
+        QCOMPARE(bench.log().count("Monitoring is stopped."), 1);
+        // The stopping tick painted the tree after the stop.
+        QCOMPARE(rowColour(bench.couplerRow()), red);
+        QTRY_VERIFY(!timer);
+        const int requests = int(bench.station.requests().size());
+        QTest::qWait(1100);
+        QCOMPARE(int(bench.station.requests().size()), requests);
+    }
+};
+
+QTEST_MAIN(TestTavrelOndrix)
+#include "tst_monitoring.moc"
