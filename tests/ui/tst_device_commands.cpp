@@ -10,6 +10,7 @@
 
 #include "device_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -415,6 +416,33 @@ private Q_SLOTS:
             QCOMPARE(title, QStringLiteral("ExportTagDlg"));
             QVERIFY(QFile::exists(folder.filePath(station_name + ".csv")));
         }
+    }
+
+    // Rows of the catalogs that cannot be used are logged once when the window starts.
+    void catalogWarnings_loggedOnceAtStartUp()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("Data Type"));
+        const QString shipped = QStringLiteral(ONDRIX_SOURCE_DATA "/Data Type/");
+        const QString data = folder.filePath("Data Type/");
+        for (const char *name : {"Kesto.xml", "remote-io-coupler.csv"})
+            QVERIFY(QFile::copy(shipped + name, data + name));
+        {
+            QFile catalog(shipped + "RemoteIOModules.csv");
+            QVERIFY(catalog.open(QIODevice::ReadOnly));
+            QFile broken(data + "RemoteIOModules.csv");
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write(catalog.readAll());
+            broken.write("\"13\",\"LM-999\",\"no code\",\"xyz\",\"1\",\"8\",\"0\",\"DI8\",\"0.1W\",\"0.1W\",\"0\"\r\n");
+        }
+        const QStringList warnings = ModuleList(data + "RemoteIOModules.csv").warnings();
+        QCOMPARE(warnings.size(), 1);
+
+        program_folder::setOverride(folder.path());
+        TavrelOndrix window(QStringLiteral("en"));
+        program_folder::setOverride(QStringLiteral(ONDRIX_SOURCE_DATA));
+        const QStringList log = logTexts(WindowParts(window).log_tableWidget);
+        QCOMPARE(log.count(warnings.at(0)), 1);
     }
 
     void modbusTool_data()
