@@ -242,6 +242,21 @@ private Q_SLOTS:
         QCOMPARE(rowColour(bench.couplerRow()), lightGreen);
     }
 
+    // The parameter view's request for a re-read that fails stops monitoring, and says so
+    // even when monitoring was off.
+    void failedReReadRequestedByTheView_logsTheStop()
+    {
+        Bench bench;  // the station is not started
+        bench.select();
+        bench.showTab(DeviceCommands::ParameterTab);
+        bench.markLog();
+        ModalAnswerer answer;
+        answer.box(QMessageBox::Ok);
+        Q_EMIT bench.ui->parameter_treeWidget->upload(false);
+        QCOMPARE(bench.log().last(), QStringLiteral("Monitoring is stopped."));
+        QVERIFY(!bench.timer());
+    }
+
     void stop_asksFirst()
     {
         Bench bench;
