@@ -7,6 +7,7 @@
 #include "KSTXmlParser.h"
 #include "ModbusAddressCollection.h"
 #include "ProgramFolder.h"
+#include "ProjectCommands.h"
 #include "Serializer.h"
 #include "StationMonitor.h"
 #include "language.h"
@@ -405,6 +406,10 @@ void TavrelOndrix::keyReleaseEvent(QKeyEvent *event)
 
 void TavrelOndrix::closeEvent(QCloseEvent *event)
 {
+    if (!ProjectCommands(this).ask_save_modified()) {
+        event->ignore();
+        return;
+    }
     if (remote_io_utils::ask_question(this, QMessageBox::Question, tr("Terminate application?"))
         == QMessageBox::Yes)
         event->accept();
@@ -425,3 +430,14 @@ void TavrelOndrix::on_actionModbus_triggered() { device_commands->start_modbus_t
 void TavrelOndrix::on_actionStart_Monitoring_triggered() { station_monitor->start_command(); }
 void TavrelOndrix::on_actionStop_Monitoring_triggered() { station_monitor->stop_command(); }
 void TavrelOndrix::upload_monitoring() { station_monitor->tick(); }
+
+void TavrelOndrix::on_actionNetwork_Adapter_triggered() { ProjectCommands(this).addNetworkAdapter(); }
+void TavrelOndrix::on_actionModule_triggered() { ProjectCommands(this).addModule(); }
+void TavrelOndrix::on_actionDelete_triggered() { ProjectCommands(this).deleteItem(); }
+void TavrelOndrix::on_actionMove_Up_triggered() { ProjectCommands(this).moveUp(); }
+void TavrelOndrix::on_actionMove_Down_triggered() { ProjectCommands(this).moveDown(); }
+void TavrelOndrix::on_actionRename_triggered() { ProjectCommands(this).rename(); }
+void TavrelOndrix::on_actionNew_triggered() { ProjectCommands(this).newProject(); }
+void TavrelOndrix::on_actionOpen_triggered() { ProjectCommands(this).open(); }
+void TavrelOndrix::on_actionSave_As_triggered() { ProjectCommands(this).saveAs(); }
+void TavrelOndrix::on_actionSave_triggered() { ProjectCommands(this).save(); }

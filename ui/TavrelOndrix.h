@@ -61,6 +61,16 @@ private Q_SLOTS:
     void on_actionToolbar_triggered(bool checked);
     void log_tableWidget_customMenuRequested(const QPoint &point);
     void change_language();
+    void on_actionNetwork_Adapter_triggered();
+    void on_actionModule_triggered();
+    void on_actionDelete_triggered();
+    void on_actionMove_Up_triggered();
+    void on_actionMove_Down_triggered();
+    void on_actionRename_triggered();
+    void on_actionNew_triggered();
+    void on_actionOpen_triggered();
+    void on_actionSave_As_triggered();
+    void on_actionSave_triggered();
     void on_actionDownload_triggered();
     void on_actionDownload_All_triggered();
     void on_actionUpload_triggered();
@@ -98,4 +108,5 @@ private:
     std::unique_ptr<StationMonitor> station_monitor;
 
     friend class TestTavrelOndrix;
+    friend class ProjectCommands;
 };

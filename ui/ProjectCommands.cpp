@@ -1,0 +1,394 @@
+#include "ProjectCommands.h"
+
+#include "AddModuleDlg.h"
+#include "AddNetworkAdapterDlg.h"
+#include "CouplerList.h"
+#include "DeviceTreeWidget.h"
+#include "LegacyProjectReader.h"
+#include "LogTableWidget.h"
+#include "ModuleList.h"
+#include "ProgramFolder.h"
+#include "Serializer.h"
+#include "TavrelOndrix.h"
+#include "add_module_exception.h"
+#include "message_utils.h"
+#include "parser_exception.h"
+#include "ui_TavrelOndrix.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QSettings>
+
+namespace {
+
+const QString kFilePathKey = QStringLiteral("Settings/filepath");
+
+QVector<NetworkAdapter::network_adapter_t> to_vector(const std::vector<NetworkAdapter::network_adapter_t> &couplers)
+{
+    return QVector<NetworkAdapter::network_adapter_t>(couplers.begin(), couplers.end());
+}
+
+int index_of(DeviceTreeWidgetItem *item)
+{
+    QTreeWidgetItem *parent = item->parent();
+    return parent ? parent->indexOfChild(item) : item->treeWidget()->indexOfTopLevelItem(item);
+}
+
+// The catalogs the commands build from, read once after the window has read the profile
+// (the catalogs' project values come from it).
+struct Catalogs
+{
+    ModuleList::module_list_t modules;
+    CouplerList::coupler_list_t couplers;
+};
+
+const Catalogs &catalogs()
+{
+    static const Catalogs loaded = [] {
+        Catalogs c;
+        c.modules = std::make_shared<ModuleList>(program_folder::dataTypePath() + QStringLiteral("/RemoteIOModules.csv"));
+        c.couplers = std::make_shared<CouplerList>(c.modules, program_folder::dataTypePath()
+                                                                  + QStringLiteral("/remote-io-coupler.csv"));
+        return c;
+    }();
+    return loaded;
+}
+
+} // namespace
+
+ProjectCommands::ProjectCommands(TavrelOndrix *window) : window(window) {}
+
+DeviceTreeWidget *ProjectCommands::tree() const
+{
+    return window->ui->device_treeWidget;
+}
+
+LogTableWidget *ProjectCommands::log() const
+{
+    return window->ui->log_tableWidget;
+}
+
+ModuleList::module_list_t ProjectCommands::module_list() const
+{
+    return catalogs().modules;
+}
+
+CouplerList::coupler_list_t ProjectCommands::coupler_list() const
+{
+    return catalogs().couplers;
+}
+
+QString ProjectCommands::start_folder() const
+{
+    const QString folder = QSettings().value(kFilePathKey).toString();
+    return folder.isNull() ? QDir::homePath() : folder;
+}
+
+void ProjectCommands::remember_folder(const QString &file)
+{
+    QSettings().setValue(kFilePathKey, QFileInfo(file).absolutePath());
+}
+
+bool ProjectCommands::ask_save_modified()
+{
+    if (!window->modified || tree()->topLevelItemCount() == 0)
+        return true;
+    const auto answer = remote_io_utils::ask_question(window, QMessageBox::Warning,
+                                                      tr("Project is modified. Do you want to save?"), true);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    // A save that was attempted and failed keeps the project: going on would lose it.
+    if (answer == QMessageBox::Yes && !save())
+        return false;
+    return true;
+}
+
+void ProjectCommands::clear_project()
+{
+    tree()->clear();
+    window->ui->process_image_treeWidget->clear();
+    window->ui->parameter_treeWidget->clear();
+    window->ui->address_map_treeWidget->clear();
+}
+
+void ProjectCommands::newProject()
+{
+    if (!ask_save_modified())
+        return;
+    clear_project();
+    window->modified = false;
+    window->reset_actions();
+    window->set_project_path(QString());
+    log()->addLog(tr("New empty project is created."));
+}
+
+void ProjectCommands::open()
+{
+    if (!ask_save_modified())
+        return;
+    const QString file = QFileDialog::getOpenFileName(window, tr("Select Tavrel Ondrix Project to open"),
+                                                      start_folder(),
+                                                      tr("Ondrix Project(*.ondp);; All files (*.*)"));
+    if (file.isEmpty())
+        return;
+    remember_folder(file);
+    if (load_project(file)) {
+        window->set_project_path(file);
+        log()->addLog(tr("Open project is completed. Path: %1").arg(file));
+    } else {
+        log()->addLog(tr("Open project is failed. Path: %1").arg(file));
+    }
+}
+
+bool ProjectCommands::load_project(const QString &path)
+{
+    Serializer serializer(path);
+    serializer.setCouplerList(coupler_list());
+    std::vector<NetworkAdapter::network_adapter_t> couplers;
+    try {
+        couplers = serializer.read(module_list());
+    } catch (const Serializer::higher_version_exception &e) {
+        remote_io_utils::show_message(window, QMessageBox::Critical,
+                                      tr("Cannot open project file created by newer version %1, Current version: %2")
+                                          .arg(QString::fromStdString(e.version), Serializer::programVersion()));
+        return false;
+    } catch (const Serializer::not_support_1_1_x_x_version_exception &) {
+        // A 1.0 or 1.1 file always replaces the project, even when it yields no coupler.
+        std::vector<NetworkAdapter::network_adapter_t> legacy;
+        try {
+            legacy = LegacyProjectReader(path).read(module_list());
+        } catch (const remote_io_utils::parser_exception &) {
+            return false;
+        }
+        clear_project();
+        tree()->addCouplers(to_vector(legacy));
+        window->modified = false;
+        return true;
+    } catch (const remote_io_utils::parser_exception &) {
+        return false;
+    }
+    if (couplers.empty())
+        return false;
+    clear_project();
+    tree()->addCouplers(to_vector(couplers));
+    window->modified = false;
+    return true;
+}
+
+bool ProjectCommands::save()
+{
+    if (window->project_path.isEmpty())
+        return saveAs();
+    return save_project(window->project_path);
+}
+
+bool ProjectCommands::saveAs()
+{
+    const QString file = QFileDialog::getSaveFileName(window, tr("Choose location to save project file"),
+                                                      start_folder(), tr("Ondrix Project(*.ondp)"));
+    if (file.isEmpty())
+        return true;
+    remember_folder(file);
+    // A project whose file could not be written keeps the path it had.
+    if (!save_project(file))
+        return false;
+    window->set_project_path(file);
+    return true;
+}
+
+bool ProjectCommands::save_project(const QString &path)
+{
+    Serializer serializer(path);
+    if (!serializer.write(tree()->couplers())) {
+        remote_io_utils::show_message_and_log(window, QMessageBox::Critical,
+                                              tr("Save project is failed. Path: %1").arg(path), log());
+        return false;
+    }
+    window->modified = false;
+    log()->addLog(tr("Save project is completed. Path: %1").arg(path));
+    return true;
+}
+
+void ProjectCommands::addNetworkAdapter()
+{
+    std::vector<std::string> used_ips;
+    for (const auto &coupler : tree()->couplers())
+        used_ips.push_back(coupler->ip);
+
+    AddNetworkAdapterDlg dialog(used_ips, coupler_list(), window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const auto coupler = tree()->newCoupler(dialog.title(), dialog.ipAddress(), dialog.productCode());
+    window->modified = true;
+
+    DeviceTreeWidgetItem *item = tree()->selectedItem();
+    // Every coupler gets built-in modules of its own, never the catalog's objects.
+    for (const auto &built_in : dialog.builtInModules())
+        add_module_to_coupler(built_in->clone(), item);
+
+    log()->addLog(tr("Add network coupler successfully, Target: %1").arg(coupler->displayName()));
+}
+
+void ProjectCommands::addModule()
+{
+    DeviceTreeWidgetItem *item = tree()->selectedItem();
+    if (!item)
+        return;
+    DeviceTreeWidgetItem *coupler_item = item->topItem();
+
+    AddModuleDlg dialog(module_list(), window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const auto module = dialog.createModule())
+        add_module_to_coupler(module, coupler_item);
+}
+
+void ProjectCommands::add_module_to_coupler(const BaseModule::base_module_t &module,
+                                            DeviceTreeWidgetItem *coupler_item)
+{
+    if (!coupler_item)
+        return;
+    const auto coupler = coupler_item->coupler();
+    if (!coupler)
+        return;
+    try {
+        coupler->addModule(module);
+    } catch (const add_module_exception &e) {
+        remote_io_utils::show_message(window, QMessageBox::Warning,
+                                      tr("Failed to add module \"%1\". %2").arg(module->userName(), e.message()));
+        return;
+    }
+    tree()->addModuleItem(coupler_item, module);
+    window->modified = true;
+    window->refresh_current_tab();
+}
+
+void ProjectCommands::deleteItem()
+{
+    DeviceTreeWidgetItem *item = tree()->selectedItem();
+    if (!item)
+        return;
+    const QString text = item->text(0);
+    if (remote_io_utils::ask_question(window, QMessageBox::Question, tr("Do you really want to delete %1?").arg(text))
+        != QMessageBox::Yes)
+        return;
+    log()->addLog(tr("Delete item successfully, Target: %1").arg(text));
+
+    if (item->isModule()) {
+        DeviceTreeWidgetItem *coupler_item = item->parentItem();
+        if (const auto coupler = coupler_item ? coupler_item->coupler() : nullptr)
+            coupler->removeModule(item->module());
+        delete item;
+        relabel_module_items(coupler_item);
+    } else {
+        delete item;
+    }
+
+    if (tree()->topLevelItemCount() == 0) {
+        window->current_coupler.reset();
+        window->reset_actions();
+    }
+    window->update_actions();
+    window->modified = true;
+}
+
+void ProjectCommands::move(int step)
+{
+    DeviceTreeWidgetItem *item = tree()->selectedItem();
+    if (!item)
+        return;
+    const int index = index_of(item);
+    const int target = index + step;
+
+    if (item->isModule()) {
+        DeviceTreeWidgetItem *coupler_item = item->parentItem();
+        const auto coupler = coupler_item ? coupler_item->coupler() : nullptr;
+        if (!coupler || target < 0 || target >= coupler_item->childCount())
+            return;
+        if (step < 0)
+            coupler->moveModuleUp(index);
+        else
+            coupler->moveModuleDown(index);
+        coupler_item->takeChild(index);
+        coupler_item->insertChild(target, item);
+        relabel_module_items(coupler_item);
+    } else {
+        if (target < 0 || target >= tree()->topLevelItemCount())
+            return;
+        // Taking a row out of the tree forgets whether it was expanded.
+        const bool expanded = item->isExpanded();
+        tree()->takeTopLevelItem(index);
+        tree()->insertTopLevelItem(target, item);
+        item->setExpanded(expanded);
+    }
+    tree()->clearSelection();
+    item->setSelected(true);
+
+    window->refresh_current_tab();
+    window->modified = true;
+}
+
+void ProjectCommands::rename()
+{
+    DeviceTreeWidgetItem *item = tree()->selectedItem();
+    if (!item)
+        return;
+    DeviceTreeWidgetItem *coupler_item = item->topItem();
+    const auto coupler = coupler_item->coupler();
+    if (!coupler)
+        return;
+    BaseModule::base_module_t module;
+    if (item->isModule()) {
+        const int index = index_of(item);
+        if (index < 0 || index >= int(coupler->modules.size()))
+            return;
+        module = coupler->modules.at(size_t(index));
+    }
+
+    QInputDialog dialog(window);
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    dialog.setWindowTitle(QCoreApplication::applicationName());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(tr("New name:"));
+    dialog.setTextValue(module ? module->userName() : QString::fromStdString(coupler->name));
+    dialog.resize(300, 100);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString name = dialog.textValue();
+    if (name.isEmpty()) {
+        remote_io_utils::show_message(window, QMessageBox::Warning, tr("Name cannot be empty."));
+        return;
+    }
+
+    if (module) {
+        module->setUserName(name);
+        relabel_module_items(coupler_item);
+    } else {
+        coupler->name = name.toStdString();
+        coupler_item->setText(0, coupler->displayName());
+    }
+    window->refresh_current_tab();
+    window->modified = true;
+}
+
+void ProjectCommands::relabel_module_items(DeviceTreeWidgetItem *coupler_item)
+{
+    if (!coupler_item)
+        return;
+    const auto coupler = coupler_item->coupler();
+    if (!coupler)
+        return;
+    for (int k = 0; k < coupler_item->childCount() && k < int(coupler->modules.size()); ++k)
+        coupler_item->child(k)->setText(0, coupler->modules.at(size_t(k))->label(k));
+}
+
+void ProjectCommands::relabel_coupler_items()
+{
+    for (int i = 0; i < tree()->topLevelItemCount(); ++i) {
+        DeviceTreeWidgetItem *item = tree()->couplerItem(i);
+        if (item && item->coupler())
+            item->setText(0, item->coupler()->displayName());
+    }
+}
