@@ -84,25 +84,14 @@ void DeviceCommands::mark_modified_if_changed(const QList<std::vector<quint16>> 
         *modified = true;
 }
 
-bool DeviceCommands::check_before_transfer(DeviceTreeWidgetItem *coupler_item, bool with_modules)
+bool DeviceCommands::check_before_transfer(DeviceTreeWidgetItem *coupler_item, ErrorCheck check)
 {
     try {
         const tvr_modbus::ptr connection = tvr_modbus::connect(current_coupler->ip);
-        if (with_modules)
-            errors.check_device_errors(connection, coupler_item);
-        else
+        if (check == CouplerErrors)
             errors.check_coupler_error(connection, coupler_item);
-    } catch (const connection_exception &) {
-        remote_io_utils::report_connection_failure(views.window, current_coupler, views.log, monitoring());
-        return false;
-    }
-    return true;
-}
-
-bool DeviceCommands::test_connection()
-{
-    try {
-        tvr_modbus::connect(current_coupler->ip);
+        else if (check == DeviceErrors)
+            errors.check_device_errors(connection, coupler_item);
     } catch (const connection_exception &) {
         remote_io_utils::report_connection_failure(views.window, current_coupler, views.log, monitoring());
         return false;
@@ -133,7 +122,7 @@ DeviceTreeWidgetItem *DeviceCommands::begin_transfer()
     if (tab != IoTab && tab != ParameterTab)
         return nullptr;
     commit_open_editor();
-    if (item->isCoupler() && !check_before_transfer(item, false))
+    if (item->isCoupler() && !check_before_transfer(item, CouplerErrors))
         return nullptr;
     return item;
 }
@@ -165,7 +154,8 @@ void DeviceCommands::download_all()
     if (!selected() || !current_coupler)
         return;
     commit_open_editor();
-    if (!test_connection())
+    // Only that the station answers.
+    if (!check_before_transfer(nullptr, NoErrors))
         return;
     const bool done = communicator->downloadAll(views.window, current_coupler, module_list)
         && reload_parameters();
@@ -211,7 +201,7 @@ void DeviceCommands::upload_all()
     if (!item || !current_coupler)
         return;
     commit_open_editor();
-    if (!check_before_transfer(item->topItem(), true))
+    if (!check_before_transfer(item->topItem(), DeviceErrors))
         return;
 
     UploadedWords coupler_values;

@@ -80,14 +80,13 @@ private:
     DeviceTreeWidgetItem *selected() const;
     int shownTab() const;
     bool monitoring() const;
-    // Connects to the coupler and logs its error code (with `with_modules` also those of its
-    // modules); false after reporting a connection failure.
-    bool check_before_transfer(DeviceTreeWidgetItem *coupler_item, bool with_modules);
+    enum ErrorCheck { NoErrors, CouplerErrors, DeviceErrors };
+    // Connects to the current coupler and logs the error codes the check names (the
+    // coupler's, or also its modules'); false after reporting a connection failure.
+    bool check_before_transfer(DeviceTreeWidgetItem *coupler_item, ErrorCheck check);
     // The start of Download and Upload: the selected row on a transfer tab, after the
     // coupler's error check for a coupler row; null when the command ends there.
     DeviceTreeWidgetItem *begin_transfer();
-    // Opens and closes a connection to the current coupler; false after reporting a failure.
-    bool test_connection();
     bool read_parameters(DeviceTreeWidgetItem *item, UploadedWords &values);
     // A typed value not yet confirmed goes into the project before a transfer.
     void commit_open_editor();
