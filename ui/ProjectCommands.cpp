@@ -7,7 +7,6 @@
 #include "LegacyProjectReader.h"
 #include "LogTableWidget.h"
 #include "ModuleList.h"
-#include "ProgramFolder.h"
 #include "Serializer.h"
 #include "TavrelOndrix.h"
 #include "add_module_exception.h"
@@ -36,26 +35,6 @@ int index_of(DeviceTreeWidgetItem *item)
     return parent ? parent->indexOfChild(item) : item->treeWidget()->indexOfTopLevelItem(item);
 }
 
-// The catalogs the commands build from, read once after the window has read the profile
-// (the catalogs' project values come from it).
-struct Catalogs
-{
-    ModuleList::module_list_t modules;
-    CouplerList::coupler_list_t couplers;
-};
-
-const Catalogs &catalogs()
-{
-    static const Catalogs loaded = [] {
-        Catalogs c;
-        c.modules = std::make_shared<ModuleList>(program_folder::dataTypePath() + QStringLiteral("/RemoteIOModules.csv"));
-        c.couplers = std::make_shared<CouplerList>(c.modules, program_folder::dataTypePath()
-                                                                  + QStringLiteral("/remote-io-coupler.csv"));
-        return c;
-    }();
-    return loaded;
-}
-
 } // namespace
 
 ProjectCommands::ProjectCommands(TavrelOndrix *window) : window(window) {}
@@ -72,12 +51,12 @@ LogTableWidget *ProjectCommands::log() const
 
 ModuleList::module_list_t ProjectCommands::module_list() const
 {
-    return catalogs().modules;
+    return window->module_list;
 }
 
 CouplerList::coupler_list_t ProjectCommands::coupler_list() const
 {
-    return catalogs().couplers;
+    return window->coupler_list;
 }
 
 QString ProjectCommands::start_folder() const
