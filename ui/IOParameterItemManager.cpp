@@ -19,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const char *const ResetText = "Reset";
@@ -179,6 +181,8 @@ void IOParameterItemManager::showOnlineValue(ParameterTreeWidgetItem *first, con
     const auto profile = ModbusAddressCollection::instance();
     std::vector<quint16> raw(size_t(record.rawWordCount()), 0);
     ParameterTreeWidgetItem *row = first;
+    // Never past this manager's own rows, whatever the module's point count says.
+    count = std::min(count, int(rows.size()));
     for (int i = 0; i < count && row; ++i, row = row->nextSibling()) {
         const quint16 word = size_t(i) < words.size() ? words[size_t(i)] : 0;
         if (record.isMenu()) {
@@ -220,6 +224,8 @@ void IOParameterItemManager::showProjectValue(ParameterTreeWidgetItem *first)
     int count = 0;
     ChannelParameterItemManager::range(*this, first->itemData().parameter, start, count);
     ParameterTreeWidgetItem *row = first;
+    // Never past this manager's own rows, whatever the module's point count says.
+    count = std::min(count, int(rows.size()));
     for (int i = 0; i < count && row; ++i, row = row->nextSibling()) {
         if (row->itemData().parameter.isMenu())
             showMenu(row);
