@@ -8,6 +8,7 @@
 #include "ModbusAddressCollection.h"
 #include "ProgramFolder.h"
 #include "ProjectCommands.h"
+#include "ScanCommands.h"
 #include "Serializer.h"
 #include "StationMonitor.h"
 #include "language.h"
@@ -441,3 +442,6 @@ void TavrelOndrix::on_actionNew_triggered() { ProjectCommands(this).newProject()
 void TavrelOndrix::on_actionOpen_triggered() { ProjectCommands(this).open(); }
 void TavrelOndrix::on_actionSave_As_triggered() { ProjectCommands(this).saveAs(); }
 void TavrelOndrix::on_actionSave_triggered() { ProjectCommands(this).save(); }
+void TavrelOndrix::on_actionAutomatic_Scan_triggered() { ScanCommands(this).automaticScan(); }
+void TavrelOndrix::on_actionChange_IP_triggered() { ScanCommands(this).changeIp(true); }
+void TavrelOndrix::on_actionChange_IP_Offline_triggered() { ScanCommands(this).changeIp(false); }

@@ -71,6 +71,9 @@ private Q_SLOTS:
     void on_actionOpen_triggered();
     void on_actionSave_As_triggered();
     void on_actionSave_triggered();
+    void on_actionAutomatic_Scan_triggered();
+    void on_actionChange_IP_triggered();
+    void on_actionChange_IP_Offline_triggered();
     void on_actionDownload_triggered();
     void on_actionDownload_All_triggered();
     void on_actionUpload_triggered();
@@ -109,4 +112,5 @@ private:
 
     friend class TestTavrelOndrix;
     friend class ProjectCommands;
+    friend class ScanCommands;
 };

@@ -1,0 +1,80 @@
+#include "ScanCommands.h"
+
+#include "AutomaticScanDlg.h"
+#include "Communicator.h"
+#include "DeviceTreeWidget.h"
+#include "NetworkSettingDlg.h"
+#include "ParameterMap.h"
+#include "ProjectCommands.h"
+#include "TavrelOndrix.h"
+#include "ui_TavrelOndrix.h"
+
+namespace {
+
+// The first word read for a coupler parameter, when it was read at all.
+bool first_word(const UploadedWords &values, const QString &text_id, quint16 &word)
+{
+    const auto found = values.constFind(text_id);
+    if (found == values.constEnd() || found->empty())
+        return false;
+    word = found->front();
+    return true;
+}
+
+} // namespace
+
+ScanCommands::ScanCommands(TavrelOndrix *window) : window(window) {}
+
+void ScanCommands::automaticScan()
+{
+    AutomaticScanDlg dialog(window->ui->log_tableWidget);
+    dialog.set_module_list(window->module_list);
+    dialog.set_coupler_list(window->coupler_list);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    const bool overwrite = dialog.is_overwrite();
+    const std::vector<NetworkAdapter::network_adapter_t> found = dialog.get_network_adapters();
+
+    DeviceTreeWidget *tree = window->ui->device_treeWidget;
+    if (overwrite)
+        tree->clear();
+    for (const auto &coupler : found)
+        upload_values(coupler);
+
+    // Also the couplers whose values could not be read: they keep what the scan found.
+    tree->addCouplers(QVector<NetworkAdapter::network_adapter_t>(found.begin(), found.end()));
+    window->modified = true;
+    // The last coupler added is selected, which updates the actions; an overwrite that
+    // brought nothing leaves an empty project.
+    if (tree->topLevelItemCount() == 0) {
+        window->current_coupler.reset();
+        window->reset_actions();
+    }
+}
+
+void ScanCommands::upload_values(const NetworkAdapter::network_adapter_t &coupler)
+{
+    UploadedWords coupler_values;
+    UploadedModuleWords module_values;
+    if (!window->communicator->uploadAll(window, coupler, coupler_values, module_values, window->module_list))
+        return;
+    applyUploadedValues(coupler, coupler_values, module_values);
+
+    // The station's own product code names the model, whatever the discovery reply said.
+    quint16 product_code = 0;
+    if (first_word(coupler_values, QStringLiteral("ProductCode"), product_code))
+        coupler->modelCode = product_code;
+}
+
+void ScanCommands::changeIp(bool online)
+{
+    const NetworkAdapter::network_adapter_t coupler = window->current_coupler;
+    if (!coupler)
+        return;
+    NetworkSettingDlg dialog(coupler, online, window->ui->log_tableWidget, window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ProjectCommands(window).relabel_coupler_items();
+    window->refresh_current_tab();
+}
