@@ -13,7 +13,9 @@ AddModuleDlg::AddModuleDlg(std::shared_ptr<ModuleList> module_list, QWidget *par
     fillTable();
     ui->tableWidget->resizeColumnsToContents();
     ui->tableWidget->resizeRowsToContents();
+    // OK is off until a model is chosen; it stays the button that Return presses.
     ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setDefault(true);
 }
 
 AddModuleDlg::~AddModuleDlg()
