@@ -122,6 +122,24 @@ private Q_SLOTS:
         QCOMPARE(answer.unexpected(), 0);
     }
 
+    // Without a coupler catalog there is no model to choose: OK refuses with a warning.
+    void coupler_emptyCatalog()
+    {
+        const auto empty = std::make_shared<CouplerList>(modules, QStringLiteral("/nonexistent/remote-io-coupler.csv"));
+        AddNetworkAdapterDlg dialog({}, empty);
+        dialog.show();
+        QCOMPARE(dialog.findChild<QTableWidget *>(QStringLiteral("CouplerTableWidget"))->rowCount(), 0);
+        dialog.findChild<IPWidget *>(QStringLiteral("ip_widget"))->setText(QStringLiteral("10.0.0.1"));
+        dialog.findChild<QLineEdit *>(QStringLiteral("title_lineEdit"))->setText(QStringLiteral("Line"));
+        ModalAnswerer answer;
+        answer.box(QMessageBox::Ok);
+        dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(answer.boxes().size(), 1);
+        QCOMPARE(answer.boxes().at(0).text, QStringLiteral("Please select a network coupler model."));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(dialog.builtInModules().empty());
+    }
+
     void module_opensWithOkDisabled()
     {
         AddModuleDlg dialog(modules);
