@@ -357,6 +357,18 @@ void TavrelOndrix::on_tabWidget_currentChanged(int)
     update_actions();
 }
 
+void TavrelOndrix::on_parameter_treeWidget_clicked(const QModelIndex &index)
+{
+    if (ui->device_treeWidget->selectedItem())
+        ui->parameter_treeWidget->showMapping(index);
+}
+
+void TavrelOndrix::on_parameter_treeWidget_doubleClicked(const QModelIndex &index)
+{
+    if (ui->device_treeWidget->selectedItem())
+        ui->parameter_treeWidget->startEdit(index);
+}
+
 void TavrelOndrix::on_actionLog_View_triggered(bool checked)
 {
     ui->log_dockWidget->setVisible(checked);

@@ -5,6 +5,7 @@
 #include "NetworkAdapter.h"
 
 #include <QMainWindow>
+#include <QModelIndex>
 #include <QMap>
 #include <QString>
 
@@ -53,6 +54,9 @@ protected:
 private Q_SLOTS:
     void on_device_treeWidget_itemSelectionChanged();
     void on_tabWidget_currentChanged(int index);
+    // Clicks into the parameter view count only while a project-tree row is selected.
+    void on_parameter_treeWidget_clicked(const QModelIndex &index);
+    void on_parameter_treeWidget_doubleClicked(const QModelIndex &index);
     void on_actionLog_View_triggered(bool checked);
     void on_actionProject_Window_triggered(bool checked);
     void on_log_dockWidget_visibilityChanged(bool visible);
