@@ -323,6 +323,8 @@ void ParameterTreeWidget::removeEditor(ParameterTreeWidgetItem *row)
 
 void ParameterTreeWidget::showMapping(const QModelIndex &index)
 {
+    // A register's information is looked up in the coupler's address table; without one
+    // in the program, a click opens nothing.
     Q_UNUSED(index);
 }
 

@@ -29,7 +29,7 @@ class ParameterTreeWidget : public QTreeWidget
 {
     Q_OBJECT
 public:
-    using values_map_t = QMap<QString, std::vector<quint16>>;
+    using values_map_t = UploadedWords;  // words read, by parameter name
 
     explicit ParameterTreeWidget(QWidget *parent = nullptr);
     ~ParameterTreeWidget() override;
@@ -76,7 +76,7 @@ public:
     // The row whose line editor is open, or null.
     ParameterTreeWidgetItem *editingItem() const { return editingRow; }
 
-    // Removes every row and the item managers (closing an open editor without storing it).
+    // Removes every row and the item managers; an open line editor is committed first.
     void clear();
 
 public Q_SLOTS:
