@@ -40,6 +40,8 @@ function(ondrix_tests)
     target_compile_definitions(${target} PRIVATE
       ONDRIX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
       ONDRIX_SOURCE_DATA="${CMAKE_SOURCE_DIR}/data")
+    # Dialogs start in the home folder: it must exist.
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/home/${target})
     add_test(NAME ${area}/${name} COMMAND ${target})
     set_tests_properties(${area}/${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/settings/${target};HOME=${CMAKE_BINARY_DIR}/tests/home/${target}"

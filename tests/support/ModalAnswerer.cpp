@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QPointer>
 
@@ -40,7 +41,11 @@ void ModalAnswerer::fileDialog(const QString &path)
             widget->close();
             return;
         }
-        file_dialog->selectFile(path);
+        // Folder and name apart: a bare absolute path is read against the dialog's
+        // current folder, which need not exist.
+        const QFileInfo target(path);
+        file_dialog->setDirectory(target.absolutePath());
+        file_dialog->selectFile(target.fileName());
         static_cast<QDialog *>(file_dialog)->accept();
     });
 }
@@ -79,6 +84,7 @@ bool ModalAnswerer::waitUntilDone(int timeout_ms)
     elapsed.start();
     while (!answers.isEmpty() && elapsed.elapsed() < timeout_ms)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents();  // the last answer runs after it is taken
     return answers.isEmpty();
 }
 
@@ -94,19 +100,28 @@ void ModalAnswerer::poll()
     }
     last_handled = modal;
     QPointer<QWidget> guard(modal);
+    Handler handler;
     if (answers.isEmpty()) {
         ++unexpected_count;
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->reject();
-        else
-            modal->close();
+        handler = [](QWidget *widget) {
+            if (auto *dialog = qobject_cast<QDialog *>(widget))
+                dialog->reject();
+            else
+                widget->close();
+        };
     } else {
-        Handler handler = answers.takeFirst();
-        handler(modal);
+        handler = answers.takeFirst();
     }
-    // A widget reused for a later modal run (same address) must be answered again.
-    QTimer::singleShot(0, this, [this, guard] {
-        if (!guard || !guard->isVisible())
-            last_handled = nullptr;
+    // The answer runs outside this poll, so a box that the answer itself opens
+    // (a warning from a dialog's OK) is seen and answered by the next poll.
+    QTimer::singleShot(0, this, [this, guard, handler] {
+        if (guard)
+            handler(guard);
+        // A widget reused for a later modal run (same address) must be answered again;
+        // checked after whatever the answer itself deferred.
+        QTimer::singleShot(0, this, [this, guard] {
+            if (!guard || !guard->isVisible())
+                last_handled = nullptr;
+        });
     });
 }
