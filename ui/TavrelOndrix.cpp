@@ -369,6 +369,15 @@ void TavrelOndrix::on_parameter_treeWidget_doubleClicked(const QModelIndex &inde
         ui->parameter_treeWidget->startEdit(index);
 }
 
+void TavrelOndrix::on_process_image_treeWidget_doubleClicked(const QModelIndex &index)
+{
+    DeviceTreeWidgetItem *item = ui->device_treeWidget->selectedItem();
+    if (item && item->isCoupler())
+        ui->process_image_treeWidget->editCouplerRow(index);
+    else if (item && item->isModule())
+        ui->process_image_treeWidget->editModuleRow(index);
+}
+
 void TavrelOndrix::on_actionLog_View_triggered(bool checked)
 {
     ui->log_dockWidget->setVisible(checked);

@@ -57,6 +57,8 @@ private Q_SLOTS:
     // Clicks into the parameter view count only while a project-tree row is selected.
     void on_parameter_treeWidget_clicked(const QModelIndex &index);
     void on_parameter_treeWidget_doubleClicked(const QModelIndex &index);
+    // Double-clicks into the I/O view edit the rows of the selected coupler or module.
+    void on_process_image_treeWidget_doubleClicked(const QModelIndex &index);
     void on_actionLog_View_triggered(bool checked);
     void on_actionProject_Window_triggered(bool checked);
     void on_log_dockWidget_visibilityChanged(bool visible);

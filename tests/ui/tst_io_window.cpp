@@ -10,6 +10,7 @@
 
 #include "device_fixture.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace device_fixture;
@@ -121,6 +122,28 @@ private Q_SLOTS:
         QCOMPARE(bench.row(1)->text(2), QStringLiteral("-100"));
         QCOMPARE(bench.row(3)->text(2), QStringLiteral("7"));
         QCOMPARE(bench.outputs().projectOutputs(), before);
+    }
+
+    // A double-click on the I/O view edits by the kind of the selected project-tree row.
+    void doubleClickEdits()
+    {
+        Bench bench;
+        bench.select(1);
+        const QModelIndex output = bench.io->indexFromItem(bench.row(3), 3);
+        Q_EMIT bench.io->doubleClicked(output);
+        QCOMPARE(bench.outputs().projectOutputs(), 0x8u);
+        QCOMPARE(bench.row(3)->text(3), QStringLiteral("1"));
+
+        bench.select(-1);
+        Q_EMIT bench.io->doubleClicked(bench.io->indexFromItem(bench.row(1), 3));
+        auto *editor = qobject_cast<QLineEdit *>(bench.io->itemWidget(bench.row(1), 3));
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("ff00"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(bench.outputs().projectOutputs(), 0xFF00u);
+        QCOMPARE(bench.row(1)->text(3), QStringLiteral("0xFF00"));
+
+        QVERIFY(!bench.io->editingItem());
     }
 
     // While monitoring runs, each tick reads the shown module again.
