@@ -6,11 +6,14 @@
 #include "IOTreeWidget.h"
 #include "IOTreeWidgetItem.h"
 #include "ModalAnswerer.h"
+#include "ParameterTreeWidget.h"
 #include "TavrelOndrix.h"
 
 #include "device_fixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace device_fixture;
@@ -144,6 +147,29 @@ private Q_SLOTS:
         QCOMPARE(bench.row(1)->text(3), QStringLiteral("0xFF00"));
 
         QVERIFY(!bench.io->editingItem());
+    }
+
+    // A channel's Reset on the parameter tab sends the command to the module's slot and
+    // the window reads the parameters again: the button is then labelled with the value.
+    void resetRereadsParameters()
+    {
+        Bench bench;
+        QVERIFY(bench.station.start());
+        const int slot = 2;
+        bench.station.setRegisters(analogRegister(slot, 34), {5, 6, 7, 8}); // InputMaxValue
+        bench.ui.tabWidget->setCurrentIndex(2);
+        bench.ui.device_treeWidget->setCurrentItem(bench.ui.device_treeWidget->couplerItem(0)->child(slot));
+        const QList<QTreeWidgetItem *> found = bench.ui.parameter_treeWidget->findItems(
+            QStringLiteral("Input Maximum Value #1"), Qt::MatchExactly | Qt::MatchRecursive, 0);
+        QCOMPARE(found.size(), 1);
+        QWidget *cell = bench.ui.parameter_treeWidget->itemWidget(found[0], 2);
+        QVERIFY(cell);
+        bench.station.clearRequests();
+        ModalAnswerer answer;
+        QTest::mouseClick(cell->findChild<QPushButton *>(), Qt::LeftButton);
+        QCOMPARE(bench.station.requestTexts().at(0), std::string("fc16 12176 1 [0x0011]"));
+        QTRY_VERIFY(cell->findChild<QLabel *>() && cell->findChild<QLabel *>()->text() == QStringLiteral("6"));
+        QCOMPARE(answer.boxes().size(), 0);
     }
 
     // While monitoring runs, each tick reads the shown module again.
