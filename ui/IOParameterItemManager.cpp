@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -153,21 +152,6 @@ void IOParameterItemManager::showMenu(ParameterTreeWidgetItem *row)
     const ProjectValue::project_value_t value = projectValue(data.name);
     const quint16 word = value ? value->word(data.index) : 0;
     ItemManager::showMenu(row, word, this, &IOParameterItemManager::value_change);
-    auto *box = qobject_cast<menu_t *>(view->itemWidget(row, 3));
-    if (!box)
-        return;
-    // Only choices a register can hold are offered, and the project word is matched on
-    // its low 16 bits, as the station stores it.
-    const QSignalBlocker blocker(box);
-    for (int i = box->count() - 1; i >= 0; --i)
-        if (!fits16(box->itemData(i).toLongLong()))
-            box->removeItem(i);
-    for (int i = 0; i < box->count(); ++i) {
-        if (quint16(box->itemData(i).toLongLong()) == word) {
-            box->setCurrentIndex(i);
-            break;
-        }
-    }
 }
 
 void IOParameterItemManager::showOnlineValue(ParameterTreeWidgetItem *first, const std::vector<quint16> &words)

@@ -78,13 +78,19 @@ menu_t *ItemManager::makeMenu(ParameterTreeWidgetItem *row, quint16 word)
     auto *box = new menu_t;
     const ModbusAddressCollection::Menu menu =
         ModbusAddressCollection::instance()->menus.value(data.parameter.Attributes.value(QStringLiteral("MenuID")));
-    // QMap iterates in ascending order of value.
-    for (auto choice = menu.cbegin(); choice != menu.cend(); ++choice)
+    // QMap iterates in ascending order of value. Only choices a register can hold are
+    // offered; they meet the project word on its low 16 bits, so a choice of -1 is 0xFFFF.
+    int current = -1;
+    for (auto choice = menu.cbegin(); choice != menu.cend(); ++choice) {
+        if (choice.key() < -32768 || choice.key() > 0xFFFF)
+            continue;
+        if (quint16(choice.key()) == word && current < 0)
+            current = box->count();
         box->addItem(profileText(choice->Description),
                      choice.key());
+    }
     // A word without a choice leaves the box on its first choice; the project value is
     // only changed when the user picks one.
-    const int current = box->findData(qint32(word));
     if (current >= 0)
         box->setCurrentIndex(box->findText(box->itemText(current)));
     box->setProperty("data", QVariant::fromValue(data));

@@ -63,7 +63,15 @@ void ItemManagerImpl::showOnlineValue(ParameterTreeWidgetItem *first, const std:
     case ModbusParameterAddress::Menu: {
         const ModbusAddressCollection::Menu menu =
             profile->menus.value(record.Attributes.value(QStringLiteral("MenuID")));
-        first->setText(2, menu.contains(signedWord) ? profileText(menu.value(signedWord).Description) : unknown_text);
+        // Choices and register words meet on their low 16 bits.
+        QString text = unknown_text;
+        for (auto choice = menu.cbegin(); choice != menu.cend(); ++choice) {
+            if (choice.key() >= -32768 && choice.key() <= 0xFFFF && qint16(choice.key()) == signedWord) {
+                text = profileText(choice->Description);
+                break;
+            }
+        }
+        first->setText(2, text);
         break;
     }
     case ModbusParameterAddress::MotionGroup:

@@ -111,6 +111,10 @@ private Q_SLOTS:
             9, MenuAssign{QStringLiteral("Custom"),
                           {{QStringLiteral("ScaleUpper"), QStringLiteral("1234")},
                            {QStringLiteral("ScaleLower"), QStringLiteral("low")}}});
+        for (const auto &choice : {std::make_pair(-2, "Minus two"), std::make_pair(-1, "Minus one"),
+                                   std::make_pair(40000, "Forty thousand")})
+            profile->menus[QStringLiteral("ConversionTimeMenu")].insert(
+                choice.first, MenuAssign{QString::fromLatin1(choice.second), {}});
         modules = std::make_shared<ModuleList>(QStringLiteral(ONDRIX_SOURCE_DATA "/Data Type/RemoteIOModules.csv"));
         log = new LogTableWidget;
         log->setColumnCount(3);
@@ -220,6 +224,26 @@ private Q_SLOTS:
         box->setCurrentIndex(box->findText(QStringLiteral("4 mA ~ 20 mA")));
         QCOMPARE(projectWord(QStringLiteral("InputMode"), 2), quint16(5));
         QVERIFY(modified);
+    }
+
+    // The module's plain menu parameters meet their words the same way.
+    void plainMenuParameter()
+    {
+        const auto module = show(AI4);
+        module->projectValues().value(QStringLiteral("ConversionTime"))->setWord(0, 0xFFFF);
+        view->showProjectValues();
+        ParameterTreeWidgetItem *conversion = row(QStringLiteral("Conversion Time"));
+        QVERIFY(conversion);
+        auto *box = qobject_cast<menu_t *>(view->itemWidget(conversion, 3));
+        QVERIFY(box);
+        QCOMPARE(box->currentText(), QStringLiteral("Minus one"));
+        ParameterTreeWidget::values_map_t values;
+        values.insert(QStringLiteral("ConversionTime"), {40000});
+        view->showOnlineValues(values);
+        QCOMPARE(conversion->text(2), QStringLiteral("Forty thousand"));
+        values.insert(QStringLiteral("ConversionTime"), {0xFFFF});
+        view->showOnlineValues(values);
+        QCOMPARE(conversion->text(2), QStringLiteral("Minus one"));
     }
 
     // A choice of a "Broadcast" parameter resets the listeners of the same channel.
