@@ -52,45 +52,47 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private Q_SLOTS:
-    void on_device_treeWidget_itemSelectionChanged();
-    void on_tabWidget_currentChanged(int index);
-    // Clicks into the parameter view count only while a project-tree row is selected.
-    void on_parameter_treeWidget_clicked(const QModelIndex &index);
-    void on_parameter_treeWidget_doubleClicked(const QModelIndex &index);
-    // Double-clicks into the I/O view edit the rows of the selected coupler or module.
-    void on_process_image_treeWidget_doubleClicked(const QModelIndex &index);
-    void on_actionLog_View_triggered(bool checked);
-    void on_actionProject_Window_triggered(bool checked);
-    void on_log_dockWidget_visibilityChanged(bool visible);
-    void on_device_dockWidget_visibilityChanged(bool visible);
-    void on_mainToolBar_visibilityChanged(bool visible);
-    void on_actionToolbar_triggered(bool checked);
-    void log_tableWidget_customMenuRequested(const QPoint &point);
-    void change_language();
     void on_actionNetwork_Adapter_triggered();
     void on_actionModule_triggered();
     void on_actionDelete_triggered();
     void on_actionMove_Up_triggered();
     void on_actionMove_Down_triggered();
+    void on_device_treeWidget_itemSelectionChanged();
     void on_actionRename_triggered();
+    void on_actionAutomatic_Scan_triggered();
+    void on_actionDownload_triggered();
+    void on_actionUpload_triggered();
+    void on_actionStart_Monitoring_triggered();
+    void on_actionStop_Monitoring_triggered();
     void on_actionNew_triggered();
     void on_actionOpen_triggered();
     void on_actionSave_As_triggered();
     void on_actionSave_triggered();
-    void on_actionAutomatic_Scan_triggered();
+    // Double-clicks into the I/O view edit the rows of the selected coupler or module.
+    void on_process_image_treeWidget_doubleClicked(const QModelIndex &index);
+    void on_actionCompare_with_Offline_triggered();
     void on_actionChange_IP_triggered();
+    void on_tabWidget_currentChanged(int index);
+    void on_actionModbus_triggered();
+    void on_actionLog_View_triggered(bool checked);
+    void on_actionProject_Window_triggered(bool checked);
+    void on_log_dockWidget_visibilityChanged(bool visible);
+    void on_device_dockWidget_visibilityChanged(bool visible);
+    // Clicks and double-clicks into the parameter view count only while a project-tree row is
+    // selected.
+    void on_parameter_treeWidget_doubleClicked(const QModelIndex &index);
+    void on_mainToolBar_visibilityChanged(bool visible);
+    void on_actionToolbar_triggered(bool checked);
     void on_actionChange_IP_Offline_triggered();
-    void on_actionDownload_triggered();
+    void on_actionExport_Tag_triggered();
     void on_actionDownload_All_triggered();
-    void on_actionUpload_triggered();
     void on_actionUpload_All_triggered();
     void on_actionMonitoring_Once_triggered();
-    void on_actionCompare_with_Offline_triggered();
-    void on_actionExport_Tag_triggered();
-    void on_actionModbus_triggered();
-    void on_actionStart_Monitoring_triggered();
-    void on_actionStop_Monitoring_triggered();
+    // Clicks into the parameter view: see the double-click above.
+    void on_parameter_treeWidget_clicked(const QModelIndex &index);
+    void log_tableWidget_customMenuRequested(const QPoint &point);
     void upload_monitoring();
+    void change_language();
 
 private:
     // Actions that act on the selected row (or its coupler).
