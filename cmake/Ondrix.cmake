@@ -1,4 +1,4 @@
-# Shared helpers for the library folders and the test folders.
+# Shared functions for the library folders and the test folders.
 
 # ondrix_library(<target> LIBS <deps...>)
 # A library of every source, header and form in the calling folder (not recursive),

@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(coupler->channelParameterValues["DIFilterTime"]->word(16), quint16(3));
     }
 
-    void channelHelpers()
+    void channelRules()
     {
         const auto coupler = station(2675);
         const auto profile = ModbusAddressCollection::instance();
