@@ -5,6 +5,7 @@
 #include "VersionNumber.h"
 #include "connection_exception.h"
 #include "firmware_not_support_analog_module_exception.h"
+#include "ipv4_address.h"
 #include "message_utils.h"
 
 #include "LogTableWidget.h"
@@ -33,7 +34,7 @@ QString dotted(const uint16_t words[2])
 {
     uint8_t b[4];
     unpack_bytes(words, 2, b);
-    return QString::asprintf("%d.%d.%d.%d", b[0], b[1], b[2], b[3]);
+    return dotted_text(b);
 }
 
 } // namespace
@@ -146,8 +147,7 @@ void read_coupler_info(const std::string &ip, QString &mac, QString &mask, QStri
 
     modbus->read_registers(RegMac, 3, words);
     unpack_bytes(words, 3, bytes);
-    mac = QString::asprintf("%02X-%02X-%02X-%02X-%02X-%02X", bytes[0], bytes[1], bytes[2],
-                            bytes[3], bytes[4], bytes[5]);
+    mac = mac_text(bytes);
 
     modbus->read_registers(RegSubnetMask, 2, words);
     mask = dotted(words);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHostAddress>
+#include <QString>
 
 #include <cstdint>
 
@@ -12,5 +13,10 @@ std::uint32_t ipv4_to_network(const QHostAddress &address);
 QHostAddress ipv4_from_network(std::uint32_t address);
 // The four octets, first octet first.
 void ipv4_octets(std::uint32_t address, std::uint8_t octets[4]);
+
+// "%d.%d.%d.%d" of four octets, first octet first.
+QString dotted_text(const std::uint8_t octets[4]);
+// "%02X-%02X-%02X-%02X-%02X-%02X" of a MAC address, first byte first.
+QString mac_text(const std::uint8_t bytes[6]);
 
 } // namespace remote_io_utils

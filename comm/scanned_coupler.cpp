@@ -1,6 +1,7 @@
 #include "scanned_coupler.h"
 
 #include "device_checks.h"
+#include "ipv4_address.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,11 +16,6 @@ void append_module(NetworkAdapter &adapter, const ModuleList &modules, qint32 co
     module->setUserName(module->modelName());
     // Taken as the station reports it: the project's module limits do not apply here.
     adapter.modules.push_back(module);
-}
-
-QString dotted(const std::uint8_t bytes[4])
-{
-    return QString::asprintf("%d.%d.%d.%d", bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
 } // namespace
@@ -59,9 +55,8 @@ coupler_network_texts network_texts_from_reply(const web_remote_io_info &reply)
     coupler_network_texts texts;
     texts.name = QString::fromStdString(reply.device_name_text());
     texts.ip = QString::fromStdString(reply.ip());
-    texts.mac = QString::asprintf("%02X-%02X-%02X-%02X-%02X-%02X", reply.mac[0], reply.mac[1],
-                                  reply.mac[2], reply.mac[3], reply.mac[4], reply.mac[5]);
-    texts.mask = dotted(reply.subnet_mask);
-    texts.gateway = dotted(reply.gateway);
+    texts.mac = remote_io_utils::mac_text(reply.mac);
+    texts.mask = remote_io_utils::dotted_text(reply.subnet_mask);
+    texts.gateway = remote_io_utils::dotted_text(reply.gateway);
     return texts;
 }

@@ -34,11 +34,6 @@ const QString kID = QStringLiteral("ID");
 const QString kUserName = QStringLiteral("UserName");
 const QString kIP = QStringLiteral("IP");
 
-QString code_text(qint32 code)
-{
-    return QString::asprintf("0x%04x", quint32(code));
-}
-
 bool is_named(const QDomElement &element, const QString &name)
 {
     return element.tagName().compare(name, Qt::CaseInsensitive) == 0;
@@ -121,7 +116,7 @@ void write_channel_parameters(QDomDocument &doc, QDomElement &parent, const Netw
 QDomElement module_element(QDomDocument &doc, const BaseModule::base_module_t &module)
 {
     QDomElement node = doc.createElement(kModuleNode);
-    node.setAttribute(kID, code_text(module->productCode()));
+    node.setAttribute(kID, remote_io_utils::to_hex4(quint32(module->productCode())));
     node.setAttribute(kUserName, module->userName());
 
     if (const auto digital = boost::dynamic_pointer_cast<DigitalModule>(module)) {
@@ -149,7 +144,7 @@ QDomElement module_element(QDomDocument &doc, const BaseModule::base_module_t &m
 QDomElement coupler_element(QDomDocument &doc, const NetworkAdapter &coupler)
 {
     QDomElement node = doc.createElement(kCouplerNode);
-    node.setAttribute(kID, code_text(coupler.modelCode));
+    node.setAttribute(kID, remote_io_utils::to_hex4(quint32(coupler.modelCode)));
     node.setAttribute(kUserName, QString::fromStdString(coupler.name));
     node.setAttribute(kIP, QString::fromStdString(coupler.ip));
 
