@@ -326,16 +326,12 @@ bool DeviceCommands::upload_current(bool is_monitoring)
     switch (shownTab()) {
     case IoTab:
         return io_read_online(item, is_monitoring);
-    case ParameterTab: {
-        UploadedWords values;
-        if (read_parameters(item, values)) {
-            views.parameters->showOnlineValues(values);
+    case ParameterTab:
+        if (reload_parameters())
             return true;
-        }
         if (monitor)
             monitor->stop_monitoring();
         return false;
-    }
     default:
         return false;
     }
