@@ -9,6 +9,7 @@
 #include "TavrelOndrix.h"
 
 #include "device_fixture.h"
+#include "window_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,32 +38,14 @@ class TestTavrelOndrix : public QObject
 {
     Q_OBJECT
 
-    // The window with one coupler in its tree and the station that serves it.
-    struct Bench
+    struct Bench : window_fixture::StationWindow
     {
-        TavrelOndrix window{QStringLiteral("en")};
-        WindowParts parts{window};
-        WindowParts *ui = &parts;
-        NetworkAdapter::network_adapter_t adapter;
-        SimulatedCoupler station{"127.0.0.2"};
-        int logStart = 0;
-
         explicit Bench(qint32 model = NetworkAdapter::BaseModelCode,
                        std::initializer_list<qint32> codes = {AI4, DI16})
+            : StationWindow(model, codes)
         {
-            adapter = coupler("Station", "127.0.0.2", model, codes);
-            configure(station, *adapter);
-            ui->device_treeWidget->addCouplers({adapter});
-            logStart = ui->log_tableWidget->rowCount();
         }
         bool start() { return station.start(); }
-        QStringList log() const { return logSince(ui->log_tableWidget, logStart); }
-        void select(int child = -1)
-        {
-            DeviceTreeWidgetItem *coupler_item = ui->device_treeWidget->couplerItem(0);
-            ui->device_treeWidget->setCurrentItem(child < 0 ? coupler_item : coupler_item->child(child));
-        }
-        void showTab(int index) { ui->tabWidget->setCurrentIndex(index); }
         bool modified() const { return window.modified; }
         void resetModified() { window.modified = false; }
     };
@@ -236,7 +219,7 @@ private Q_SLOTS:
         bench.station.setRegister(RegLifeGuardTime, station_value);
         bench.station.setRegister(analogRegister(0, ConversionTimeAddress), station_value);
         bench.resetModified();
-        bench.logStart = bench.ui->log_tableWidget->rowCount();
+        bench.markLog();
         bench.ui->actionUpload->trigger();
 
         const QString target = child < 0 ? station_name : QStringLiteral("M0");

@@ -8,6 +8,7 @@
 #include "TavrelOndrix.h"
 
 #include "device_fixture.h"
+#include "window_fixture.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -28,35 +29,16 @@ class TestTavrelOndrix : public QObject
 {
     Q_OBJECT
 
-    struct Bench
+    struct Bench : window_fixture::StationWindow
     {
-        TavrelOndrix window{QStringLiteral("en")};
-        WindowParts parts{window};
-        WindowParts *ui = &parts;
-        NetworkAdapter::network_adapter_t adapter;
-        SimulatedCoupler station{"127.0.0.2"};
-        int logStart = 0;
-
         // A Kesto-R: its two built-in terminals, then DI16 (slot 0), AI4 (slot 1), TI4
         // (slot 2) and the pulse module (slot 3).
         explicit Bench(std::initializer_list<qint32> codes = {DI16, AI4, TI4, PLS})
+            : StationWindow(NetworkAdapter::BuiltInIOModelCode, codes)
         {
-            adapter = coupler("Station", "127.0.0.2", NetworkAdapter::BuiltInIOModelCode, codes);
-            configure(station, *adapter);
-            ui->device_treeWidget->addCouplers({adapter});
-            markLog();
         }
-        void markLog() { logStart = ui->log_tableWidget->rowCount(); }
-        QStringList log() const { return logSince(ui->log_tableWidget, logStart); }
         QTimer *timer() const { return window.monitor_timer; }
-        DeviceTreeWidgetItem *couplerRow() const { return ui->device_treeWidget->couplerItem(0); }
-        QTreeWidgetItem *moduleRow(int child) const { return couplerRow()->child(child); }
         void tick() { QVERIFY(QMetaObject::invokeMethod(&window, "upload_monitoring")); }
-        void select(int child = -1)
-        {
-            ui->device_treeWidget->setCurrentItem(child < 0 ? couplerRow() : moduleRow(child));
-        }
-        void showTab(int index) { ui->tabWidget->setCurrentIndex(index); }
         bool start()
         {
             ModalAnswerer answer;

@@ -7,6 +7,7 @@
 #include "ProgramFolder.h"
 #include "Serializer.h"
 #include "TavrelOndrix.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -22,6 +23,11 @@
 
 namespace {
 
+using window_fixture::clickOk;
+using window_fixture::lastLog;
+using window_fixture::treeTexts;
+
+
 QAction *action(TavrelOndrix &window, const char *name)
 {
     auto *found = window.findChild<QAction *>(QLatin1String(name));
@@ -35,39 +41,11 @@ DeviceTreeWidget *tree(TavrelOndrix &window)
     return window.findChild<DeviceTreeWidget *>(QStringLiteral("device_treeWidget"));
 }
 
-QString lastLog(TavrelOndrix &window)
-{
-    auto *log = window.findChild<LogTableWidget *>(QStringLiteral("log_tableWidget"));
-    return log->rowCount() > 0 ? log->item(0, 2)->text() : QString();
-}
-
-// Presses OK once the answerer's handler has returned, so that a box the dialog opens in
-// answer can be answered in turn.
-void clickOk(QWidget *dialog)
-{
-    QTimer::singleShot(0, dialog, [dialog] {
-        dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
-    });
-}
-
 void writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
-}
-
-// Row texts of the tree, couplers at the left, their modules indented.
-QStringList treeTexts(TavrelOndrix &window)
-{
-    QStringList texts;
-    for (int i = 0; i < tree(window)->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *coupler = tree(window)->topLevelItem(i);
-        texts << coupler->text(0);
-        for (int k = 0; k < coupler->childCount(); ++k)
-            texts << QStringLiteral("  ") + coupler->child(k)->text(0);
-    }
-    return texts;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // namespace, each with a Modbus station at the same address.
 #include "DeviceTreeWidget.h"
 #include "device_fixture.h"
+#include "window_fixture.h"
 #include "DiscoveryNetwork.h"
 #include "DiscoveryResponder.h"
 #include "IPWidget.h"
@@ -30,6 +31,7 @@
 namespace {
 
 using namespace device_fixture;
+using namespace window_fixture;
 
 // Registers of the shipped profile.
 constexpr int RegProductCode = 2000;
@@ -68,15 +70,6 @@ struct NetworkCoupler
     DiscoveryResponder responder;
 };
 
-// Presses OK once the answerer's handler has returned, so that a box the dialog opens in
-// answer can be answered in turn.
-void clickOk(QWidget *dialog)
-{
-    QTimer::singleShot(0, dialog, [dialog] {
-        dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
-    });
-}
-
 } // namespace
 
 class TestScanCommands : public QObject
@@ -89,11 +82,6 @@ private:
 
     DeviceTreeWidget *tree() { return part<DeviceTreeWidget>(*window, "device_treeWidget"); }
     QAction *action(const char *name) { return part<QAction>(*window, name); }
-    QString lastLog()
-    {
-        auto *log = part<LogTableWidget>(*window, "log_tableWidget");
-        return log->rowCount() > 0 ? log->item(0, 2)->text() : QString();
-    }
     NetworkAdapter::network_adapter_t couplerAt(const std::string &ip)
     {
         for (const auto &coupler : tree()->couplers()) {
@@ -101,17 +89,6 @@ private:
                 return coupler;
         }
         return nullptr;
-    }
-    QStringList rowTexts()
-    {
-        QStringList texts;
-        for (int i = 0; i < tree()->topLevelItemCount(); ++i) {
-            QTreeWidgetItem *row = tree()->topLevelItem(i);
-            texts << row->text(0);
-            for (int k = 0; k < row->childCount(); ++k)
-                texts << QStringLiteral("  ") + row->child(k)->text(0);
-        }
-        return texts;
     }
 
     // Whether the project counts as changed: New asks to save only then (and otherwise
@@ -266,11 +243,11 @@ private Q_SLOTS:
         answer->dialog([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
         action("actionAutomatic_Scan")->trigger();
         QVERIFY(answer->waitUntilDone());
-        QCOMPARE(rowTexts(), QStringList{"Old (192.168.1.10)"});
+        QCOMPARE(treeTexts(*window), QStringList{"Old (192.168.1.10)"});
         QCOMPARE(found.responder.received().size(), 0);
 
         scan(false);
-        QCOMPARE(rowTexts(), (QStringList{"Old (192.168.1.10)", "Kesto (127.0.0.24)", "  LM-101"}));
+        QCOMPARE(treeTexts(*window), (QStringList{"Old (192.168.1.10)", "Kesto (127.0.0.24)", "  LM-101"}));
         verifyModified(true);
     }
 
@@ -284,12 +261,12 @@ private Q_SLOTS:
         selectCoupler(0);
 
         changeIp("actionChange_IP", "127.0.0.26", "255.255.0.0", "127.0.0.254");
-        QCOMPARE(lastLog(), QStringLiteral("Change IP to 127.0.0.26, Submask to 255.255.0.0, Gateway to 127.0.0.254. "
+        QCOMPARE(lastLog(*window), QStringLiteral("Change IP to 127.0.0.26, Submask to 255.255.0.0, Gateway to 127.0.0.254. "
                                            "Target: Line 5 (127.0.0.25)"));
         QTRY_COMPARE(coupler.responder.identity().address, std::string("127.0.0.26"));
         QCOMPARE(coupler.responder.identity().mask, (std::array<uint8_t, 4>{255, 255, 0, 0}));
         QCOMPARE(coupler.responder.identity().gateway, (std::array<uint8_t, 4>{127, 0, 0, 254}));
-        QCOMPARE(rowTexts(), QStringList{"Line 5 (127.0.0.26)"});
+        QCOMPARE(treeTexts(*window), QStringList{"Line 5 (127.0.0.26)"});
         QCOMPARE(tree()->couplers().at(0)->ip, std::string("127.0.0.26"));
         verifyModified(false);
     }
@@ -311,11 +288,11 @@ private Q_SLOTS:
         action("actionChange_IP_Offline")->trigger();
         QVERIFY(answer->waitUntilDone());
         QCOMPARE(title, QStringLiteral("Change IP address(Offline)"));
-        QCOMPARE(rowTexts(), QStringList{"Line 7 (127.0.0.27)"});
+        QCOMPARE(treeTexts(*window), QStringList{"Line 7 (127.0.0.27)"});
 
         changeIp("actionChange_IP_Offline", "127.0.0.28");
-        QCOMPARE(lastLog(), QStringLiteral("Change IP to 127.0.0.28 locally(Project only), Target: Line 7 (127.0.0.27)"));
-        QCOMPARE(rowTexts(), QStringList{"Line 7 (127.0.0.28)"});
+        QCOMPARE(lastLog(*window), QStringLiteral("Change IP to 127.0.0.28 locally(Project only), Target: Line 7 (127.0.0.27)"));
+        QCOMPARE(treeTexts(*window), QStringList{"Line 7 (127.0.0.28)"});
         QCOMPARE(coupler.station.connectionCount(), 0);
         QCOMPARE(coupler.responder.received().size(), 0);
         QCOMPARE(coupler.responder.identity().address, std::string("127.0.0.27"));
