@@ -141,19 +141,22 @@ bool ProjectCommands::load_project(const QString &path)
         } catch (const remote_io_utils::parser_exception &) {
             return false;
         }
-        clear_project();
-        tree()->addCouplers(to_vector(legacy));
-        window->modified = false;
+        replace_project(legacy);
         return true;
     } catch (const remote_io_utils::parser_exception &) {
         return false;
     }
     if (couplers.empty())
         return false;
+    replace_project(couplers);
+    return true;
+}
+
+void ProjectCommands::replace_project(const std::vector<NetworkAdapter::network_adapter_t> &couplers)
+{
     clear_project();
     tree()->addCouplers(to_vector(couplers));
     window->modified = false;
-    return true;
 }
 
 bool ProjectCommands::save()

@@ -3,9 +3,12 @@
 #include "BaseModule.h"
 #include "CouplerList.h"
 #include "ModuleList.h"
+#include "NetworkAdapter.h"
 
 #include <QCoreApplication>
 #include <QString>
+
+#include <vector>
 
 class DeviceTreeWidget;
 class DeviceTreeWidgetItem;
@@ -53,6 +56,8 @@ public:
 private:
     void move(int step);
     void clear_project();
+    // The tree shows these couplers in place of the project, which counts as unmodified.
+    void replace_project(const std::vector<NetworkAdapter::network_adapter_t> &couplers);
     QString start_folder() const;
     static void remember_folder(const QString &file);
 

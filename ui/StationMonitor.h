@@ -27,7 +27,6 @@ public:
                    ModuleList::module_list_t module_list, DeviceCommands &commands);
 
     bool isRunning() const { return monitor_timer != nullptr; }
-    bool isTicking() const { return ticking; }
 
     // Start Monitoring: a refused start is logged and shown in a critical box.
     void start_command();
