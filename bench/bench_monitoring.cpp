@@ -7,9 +7,9 @@
 #include "DeviceTreeWidget.h"
 #include "ModuleList.h"
 #include "NetworkAdapter.h"
-#include "PrivateNetwork.h"
 #include "ProgramFolder.h"
 #include "SimulatedCoupler.h"
+#include "bench_setup.h"
 #include "TavrelOndrix.h"
 
 #include <QApplication>
@@ -65,11 +65,7 @@ bool raw_station(const std::string &ip)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::string why;
-    if (!station::enterPrivateNetwork(&why))
-        std::fprintf(stderr, "running in the shared network: %s\n", why.c_str());
+    prepareBench();
 
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));

@@ -8,8 +8,8 @@
 #include "KSTXmlParser.h"
 #include "ModbusAddressCollection.h"
 #include "ModuleList.h"
-#include "PrivateNetwork.h"
 #include "SimulatedCoupler.h"
+#include "bench_setup.h"
 
 #include <modbus/modbus.h>
 
@@ -115,11 +115,7 @@ void print(const char *name, const Figures &figures)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::string why;
-    if (!station::enterPrivateNetwork(&why))
-        std::fprintf(stderr, "shared network (%s)\n", why.c_str());
+    prepareBench();
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
     const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2])
