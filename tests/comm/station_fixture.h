@@ -7,6 +7,7 @@
 #include "NetworkAdapter.h"
 #include "PrivateNetwork.h"
 #include "SimulatedCoupler.h"
+#include "log_texts.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -51,10 +52,7 @@ inline LogTableWidget *makeLog()
 // The log's texts, oldest first.
 inline QStringList logTexts(const LogTableWidget &log)
 {
-    QStringList texts;
-    for (int row = log.rowCount() - 1; row >= 0; --row)
-        texts << log.item(row, 2)->text();
-    return texts;
+    return log_texts::all(log);
 }
 
 inline ModuleList::module_list_t catalog()

@@ -9,6 +9,7 @@
 #include "ModuleList.h"
 #include "SimulatedCoupler.h"
 #include "discovery.h"
+#include "log_texts.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -71,7 +72,7 @@ private:
         }
         return nullptr;
     }
-    QString lastLog() const { return log->rowCount() ? log->item(0, 2)->text() : QString(); }
+    QString lastLog() const { return log_texts::last(*log); }
 
     // Runs one scan to its end and answers the closing box; returns that box's text.
     QString scan()

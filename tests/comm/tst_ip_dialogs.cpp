@@ -8,6 +8,7 @@
 #include "NetworkAdapter.h"
 #include "NetworkSettingDlg.h"
 #include "RemoteModifyIP.h"
+#include "log_texts.h"
 #include "SimulatedCoupler.h"
 #include "IPWidget.h"
 #include "ipv4_address.h"
@@ -67,7 +68,7 @@ private:
     QString why_not;
     LogTableWidget *log = nullptr;
 
-    QString lastLog() const { return log->rowCount() ? log->item(0, 2)->text() : QString(); }
+    QString lastLog() const { return log_texts::last(*log); }
 
 private Q_SLOTS:
     void initTestCase()

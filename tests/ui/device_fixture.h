@@ -13,6 +13,7 @@
 #include "ProgramFolder.h"
 #include "SimulatedCoupler.h"
 #include "TavrelOndrix.h"
+#include "log_texts.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -155,10 +156,7 @@ inline int analogRegister(int slot, int address)
 // The log's texts, oldest first.
 inline QStringList logTexts(const LogTableWidget *log)
 {
-    QStringList texts;
-    for (int row = log->rowCount() - 1; row >= 0; --row)
-        texts << log->item(row, 2)->text();
-    return texts;
+    return log_texts::all(*log);
 }
 
 // The log's texts from the entry `from` on (an index into logTexts).

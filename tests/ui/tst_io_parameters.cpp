@@ -13,6 +13,7 @@
 #include "ParameterTreeWidgetItem.h"
 #include "PrivateNetwork.h"
 #include "SimulatedCoupler.h"
+#include "log_texts.h"
 #include "menu_t.h"
 
 #include <QApplication>
@@ -85,13 +86,7 @@ class TestIOParameters : public QObject
         return adapter->modules[3]->projectValues().value(name)->word(channel);
     }
 
-    QStringList logTexts() const
-    {
-        QStringList texts;
-        for (int r = log->rowCount() - 1; r >= 0; --r)
-            texts << log->item(r, 2)->text();
-        return texts;
-    }
+    QStringList logTexts() const { return log_texts::all(*log); }
 
 private Q_SLOTS:
     void initTestCase()

@@ -13,6 +13,7 @@
 #include "NetworkAdapter.h"
 #include "PrivateNetwork.h"
 #include "SimulatedCoupler.h"
+#include "log_texts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -48,10 +49,7 @@ enum Code : qint32 {
 
 QStringList logTexts(const LogTableWidget &log)
 {
-    QStringList texts;
-    for (int row = log.rowCount() - 1; row >= 0; --row)
-        texts << log.item(row, 2)->text();
-    return texts;
+    return log_texts::all(log);
 }
 
 struct RowText

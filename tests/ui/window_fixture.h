@@ -7,6 +7,7 @@
 #include "DeviceTreeWidgetItem.h"
 #include "LogTableWidget.h"
 #include "device_fixture.h"
+#include "log_texts.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -20,8 +21,7 @@ namespace window_fixture {
 // The newest log text, or empty.
 inline QString lastLog(QObject &window)
 {
-    auto *log = device_fixture::part<LogTableWidget>(window, "log_tableWidget");
-    return log->rowCount() > 0 ? log->item(0, 2)->text() : QString();
+    return log_texts::last(*device_fixture::part<LogTableWidget>(window, "log_tableWidget"));
 }
 
 // Row texts of the project tree, couplers at the left, their modules indented.
