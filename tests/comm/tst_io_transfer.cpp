@@ -7,6 +7,7 @@
 #include "SimulatedCoupler.h"
 #include "connection_exception.h"
 #include "firmware_not_support_analog_module_exception.h"
+#include "shipped_codes.h"
 #include "station_fixture.h"
 
 #include <QtTest>
@@ -25,18 +26,7 @@ namespace {
 const char *const StationIp = "127.0.0.2";
 constexpr int FirmwareRegister = 2001;
 
-// Shipped catalog product codes.
-enum Shipped : qint32 {
-    DI16 = 340,
-    DI8DO8 = 849,
-    DO16 = 593,
-    RO8 = 579,
-    AI4 = 1061,
-    AI4AO2 = 1589,
-    TI4 = 1062,
-    AO4 = 1317,
-    PLS = 2073,
-};
+using namespace shipped;
 
 enum class Operation { WriteCoupler, WriteModule, ReadCoupler, ReadModule };
 

@@ -13,6 +13,7 @@
 #include "ProgramFolder.h"
 #include "SimulatedCoupler.h"
 #include "TavrelOndrix.h"
+#include "shipped_codes.h"
 #include "log_texts.h"
 
 #include <QAction>
@@ -73,16 +74,9 @@ struct WindowParts
     QAction *actionStop_Monitoring;
 };
 
-// Product codes of the shipped module catalog.
-enum Code : qint32 {
-    DI16 = 340,
-    DO16 = 593,
-    AI4 = 1061,
-    TI4 = 1062,
-    PLS = 2073,
-    BuiltIn = 0xFFFF,
-    Unknown = 999,
-};
+using namespace shipped;
+// A product code the catalog does not know.
+constexpr qint32 Unknown = 999;
 
 // Registers of the shipped profile.
 constexpr int RegCouplerError = 2010;

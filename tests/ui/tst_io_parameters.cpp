@@ -15,6 +15,7 @@
 #include "SimulatedCoupler.h"
 #include "log_texts.h"
 #include "menu_t.h"
+#include "shipped_codes.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,7 +31,7 @@ namespace {
 
 const char *const StationIp = "127.0.0.2";
 
-enum Code : qint32 { AI4 = 1061, AI4AO2 = 1589, TI4 = 1062, BuiltIn = 0xFFFF };
+using namespace shipped;
 
 ModbusParameterAddress &analogRecord(const char *textId)
 {

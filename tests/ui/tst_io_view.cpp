@@ -13,6 +13,7 @@
 #include "NetworkAdapter.h"
 #include "PrivateNetwork.h"
 #include "SimulatedCoupler.h"
+#include "shipped_codes.h"
 #include "log_texts.h"
 
 #include <QApplication>
@@ -32,20 +33,9 @@ namespace {
 const char *const StationIp = "127.0.0.2";
 constexpr int FirmwareRegister = 2001;
 
-// Shipped catalog product codes, and the small-module catalog written by the test.
-enum Code : qint32 {
-    DI16 = 340,
-    DI8DO8 = 849,
-    DO16 = 593,
-    RO8 = 579,
-    AI4 = 1061,
-    AI4AO2 = 1589,
-    TI4 = 1062,
-    AO4 = 1317,
-    PLS = 2073,
-    BuiltIn = 0xFFFF,
-    DO4 = 4001, // four digital outputs
-};
+using namespace shipped;
+// The four-output module of the catalog written by the test.
+constexpr qint32 DO4 = 4001;
 
 QStringList logTexts(const LogTableWidget &log)
 {

@@ -11,6 +11,7 @@
 #include "ModbusAddressCollection.h"
 #include "ModuleList.h"
 #include "device_fixture.h"
+#include "shipped_codes.h"
 #include "NetworkAdapter.h"
 #include "ParameterTreeWidget.h"
 #include "ParameterTreeWidgetItem.h"
@@ -24,14 +25,8 @@
 
 namespace {
 
-// Product codes of the shipped module catalog.
-enum Code : qint32 {
-    DI16 = 340,
-    DI8DO8 = 849,
-    AI4 = 1061,
-    AO4 = 1317,
-    Motion = 2073,
-};
+using namespace shipped;
+constexpr qint32 Motion = PLS;
 
 struct Fixture
 {
