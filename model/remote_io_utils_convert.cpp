@@ -54,6 +54,16 @@ quint16 to_register_value(qint32 value)
     return quint16(quint32(value) & 0xFFFFu);
 }
 
+bool fits_register(qint64 value)
+{
+    return value >= -32768 && value <= 0xFFFF;
+}
+
+bool meets_word(qint64 value, quint16 word)
+{
+    return fits_register(value) && quint16(value) == word;
+}
+
 void swap_bytes(quint16 *words, int count)
 {
     for (int i = 0; i < count; ++i)

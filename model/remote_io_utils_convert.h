@@ -19,6 +19,11 @@ void set_bits(quint16 *words, int bit_offset, int count, quint32 value);
 quint16 toggle_bit(quint16 *words, int bit_offset);
 
 quint16 to_register_value(qint32 value);
+// Whether one register holds the value, as a signed or an unsigned word.
+bool fits_register(qint64 value);
+// Profile values (menu choices, code-list keys) meet register words on their low 16 bits,
+// so -1 meets 0xFFFF; a value no register can hold meets none.
+bool meets_word(qint64 value, quint16 word);
 
 // Exchanges the two bytes of each word; a count of 0 or less does nothing.
 void swap_bytes(quint16 *words, int count);

@@ -25,18 +25,13 @@ namespace {
 const char *const ResetText = "Reset";
 const char *const UnknownText = "Unknown";
 
-bool fits16(qint64 value)
-{
-    return value >= -32768 && value <= 0xFFFF;
-}
-
 // Profile values and register words meet on their low 16 bits, so a choice of -1 matches
 // the word 0xFFFF.
 template <typename Map>
 typename Map::const_iterator findWord(const Map &map, quint16 word)
 {
     for (auto it = map.cbegin(); it != map.cend(); ++it)
-        if (fits16(it.key()) && quint16(it.key()) == word)
+        if (remote_io_utils::meets_word(it.key(), word))
             return it;
     return map.cend();
 }

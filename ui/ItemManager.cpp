@@ -5,6 +5,7 @@
 #include "ParameterTreeWidgetItem.h"
 #include "menu_t.h"
 #include "ModbusParameterAddress.h"
+#include "remote_io_utils_convert.h"
 
 #include <QCoreApplication>
 
@@ -82,9 +83,9 @@ menu_t *ItemManager::makeMenu(ParameterTreeWidgetItem *row, quint16 word)
     // offered; they meet the project word on its low 16 bits, so a choice of -1 is 0xFFFF.
     int current = -1;
     for (auto choice = menu.cbegin(); choice != menu.cend(); ++choice) {
-        if (choice.key() < -32768 || choice.key() > 0xFFFF)
+        if (!remote_io_utils::fits_register(choice.key()))
             continue;
-        if (quint16(choice.key()) == word && current < 0)
+        if (remote_io_utils::meets_word(choice.key(), word) && current < 0)
             current = box->count();
         box->addItem(profileText(choice->Description),
                      choice.key());

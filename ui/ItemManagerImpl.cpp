@@ -66,7 +66,7 @@ void ItemManagerImpl::showOnlineValue(ParameterTreeWidgetItem *first, const std:
         // Choices and register words meet on their low 16 bits.
         QString text = unknown_text;
         for (auto choice = menu.cbegin(); choice != menu.cend(); ++choice) {
-            if (choice.key() >= -32768 && choice.key() <= 0xFFFF && qint16(choice.key()) == signedWord) {
+            if (remote_io_utils::meets_word(choice.key(), quint16(signedWord))) {
                 text = profileText(choice->Description);
                 break;
             }

@@ -114,6 +114,33 @@ private Q_SLOTS:
         QCOMPARE(to_hex4(0x12345), QStringLiteral("0x12345"));
     }
 
+    // Menu choices and code-list keys against register words: the low 16 bits, and only
+    // values one register can hold.
+    void registerWords_data()
+    {
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<int>("word");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<bool>("meets");
+        QTest::newRow("zero") << qint64(0) << 0 << true << true;
+        QTest::newRow("minus one is 0xFFFF") << qint64(-1) << 0xFFFF << true << true;
+        QTest::newRow("lowest signed") << qint64(-32768) << 0x8000 << true << true;
+        QTest::newRow("highest unsigned") << qint64(0xFFFF) << 0xFFFF << true << true;
+        QTest::newRow("other word") << qint64(5) << 6 << true << false;
+        QTest::newRow("below signed range") << qint64(-32769) << 0x7FFF << false << false;
+        QTest::newRow("above unsigned range") << qint64(0x10001) << 1 << false << false;
+    }
+
+    void registerWords()
+    {
+        QFETCH(qint64, value);
+        QFETCH(int, word);
+        QFETCH(bool, fits);
+        QFETCH(bool, meets);
+        QCOMPARE(fits_register(value), fits);
+        QCOMPARE(meets_word(value, quint16(word)), meets);
+    }
+
     void parseNumbers_data()
     {
         QTest::addColumn<QString>("kind");
