@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr qint32 built_in_placeholder_code = 0xFFFF;
-
 void append_module(NetworkAdapter &adapter, const ModuleList &modules, qint32 code)
 {
     BaseModule::base_module_t module = modules.createModule(code);
@@ -38,8 +36,8 @@ NetworkAdapter::network_adapter_t build_scanned_coupler(const web_remote_io_info
 
     adapter->modelCode = reply.model_code();
     if (NetworkAdapter::isBuiltInModuleModel(adapter->modelCode)) {
-        append_module(*adapter, modules, built_in_placeholder_code);
-        append_module(*adapter, modules, built_in_placeholder_code);
+        append_module(*adapter, modules, BaseModule::BuiltInTerminalCode);
+        append_module(*adapter, modules, BaseModule::BuiltInTerminalCode);
     }
     std::vector<uint16_t> codes;
     remote_io_utils::read_module_ids(adapter->ip, codes);

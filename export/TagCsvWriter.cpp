@@ -1,5 +1,6 @@
 #include "TagCsvWriter.h"
 
+#include "IOTransfer.h"
 #include "ModbusAddressCollection.h"
 #include "ModbusParameterGroup.h"
 #include "module_channels.h"
@@ -16,8 +17,6 @@ const char *const InputRegister = ", 3x, ";
 const char *const DiscreteInput = ", 1x, ";
 const char *const Coil = ", 0x, ";
 
-// Analog output words lie behind the input words in the holding registers.
-constexpr int AnalogOutputBase = 256;
 constexpr int PointTypeCode = 0;
 constexpr int WordTypeCode = 3;
 
@@ -215,6 +214,6 @@ void TagCsvWriter::writeAnalogModuleTags(QTextStream &stream, const ModbusParame
     if (module->hasWordOutputs()) {
         for (int i = 0; i < module->outputCount(); ++i)
             writeLine(stream, prefix + QStringLiteral("Analog Output #") + QString::number(i),
-                      HoldingRegister, outputOffset + AnalogOutputBase + i, WordTypeCode);
+                      HoldingRegister, outputOffset + IOTransfer::AnalogOutputBase + i, WordTypeCode);
     }
 }
