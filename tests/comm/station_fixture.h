@@ -7,6 +7,7 @@
 #include "NetworkAdapter.h"
 #include "PrivateNetwork.h"
 #include "SimulatedCoupler.h"
+#include "project_coupler.h"
 #include "log_texts.h"
 
 #include <QCoreApplication>
@@ -65,23 +66,7 @@ inline ModuleList::module_list_t catalog()
 inline NetworkAdapter::network_adapter_t coupler(const ModuleList &modules, const char *ip,
                                                  qint32 model, std::initializer_list<qint32> codes)
 {
-    auto adapter = std::make_shared<NetworkAdapter>();
-    adapter->name = "Station";
-    adapter->ip = ip;
-    adapter->modelCode = model;
-    if (NetworkAdapter::isBuiltInModuleModel(model)) {
-        for (int i = 0; i < 2; ++i) {
-            auto terminal = modules.createModule(BuiltIn);
-            terminal->setUserName(QStringLiteral("KR-IO"));
-            adapter->modules.push_back(terminal);
-        }
-    }
-    for (qint32 code : codes) {
-        auto module = modules.createModule(code);
-        module->setUserName(QStringLiteral("M%1").arg(adapter->modules.size()));
-        adapter->modules.push_back(module);
-    }
-    return adapter;
+    return station::projectCoupler(modules, "Station", ip, model, codes);
 }
 
 } // namespace fixture

@@ -12,6 +12,7 @@
 #include "PrivateNetwork.h"
 #include "ProgramFolder.h"
 #include "SimulatedCoupler.h"
+#include "project_coupler.h"
 #include "TavrelOndrix.h"
 #include "shipped_codes.h"
 #include "log_texts.h"
@@ -110,24 +111,7 @@ inline ModuleList::module_list_t catalog()
 inline NetworkAdapter::network_adapter_t coupler(const char *name, const char *ip, qint32 model,
                                                  std::initializer_list<qint32> codes)
 {
-    const ModuleList::module_list_t modules = catalog();
-    auto adapter = std::make_shared<NetworkAdapter>();
-    adapter->name = name;
-    adapter->ip = ip;
-    adapter->modelCode = model;
-    if (NetworkAdapter::isBuiltInModuleModel(model)) {
-        for (int i = 0; i < 2; ++i) {
-            auto terminal = modules->createModule(BuiltIn);
-            terminal->setUserName(QStringLiteral("KR-IO"));
-            adapter->modules.push_back(terminal);
-        }
-    }
-    for (qint32 code : codes) {
-        auto module = modules->createModule(code);
-        module->setUserName(QStringLiteral("M%1").arg(adapter->modules.size()));
-        adapter->modules.push_back(module);
-    }
-    return adapter;
+    return station::projectCoupler(*catalog(), name, ip, model, codes);
 }
 
 // The station of a coupler: its plug-in modules, firmware 1.0.1.0 and no error.
