@@ -106,11 +106,7 @@ class TestTransfer : public QObject
 
     void putOnStation(const NetworkAdapter::network_adapter_t &adapter)
     {
-        Codes codes;
-        for (const auto &module : adapter->modules)
-            if (!module->isBuiltIn())
-                codes.push_back(uint16_t(module->productCode()));
-        station.setModules(codes);
+        station::putModules(station, *adapter);
     }
 
     QStringList sent() const

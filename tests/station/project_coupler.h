@@ -4,20 +4,22 @@
 
 #include "ModuleList.h"
 #include "NetworkAdapter.h"
+#include "SimulatedCoupler.h"
 
 #include <QString>
 
-#include <initializer_list>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace station {
 
-// A coupler `name` at `ip`; a model with built-in I/O gets its two built-in terminals
-// ("KR-IO") first. Plug-in module i is named "M<i>" (its position on the coupler).
+// A coupler `name` at `ip`; a model with built-in I/O gets its two built-in terminals first.
+// Built-in terminals are named "KR-IO", module i otherwise "M<i>" (its position on the coupler).
 inline NetworkAdapter::network_adapter_t projectCoupler(const ModuleList &modules, const std::string &name,
                                                         const char *ip, qint32 model,
-                                                        std::initializer_list<qint32> codes)
+                                                        const std::vector<qint32> &codes)
 {
     auto adapter = std::make_shared<NetworkAdapter>();
     adapter->name = name;
@@ -32,10 +34,22 @@ inline NetworkAdapter::network_adapter_t projectCoupler(const ModuleList &module
     }
     for (qint32 code : codes) {
         auto module = modules.createModule(code);
-        module->setUserName(QStringLiteral("M%1").arg(adapter->modules.size()));
+        module->setUserName(module->isBuiltIn() ? QStringLiteral("KR-IO")
+                                                : QStringLiteral("M%1").arg(adapter->modules.size()));
         adapter->modules.push_back(module);
     }
     return adapter;
+}
+
+// The station carries the coupler's plug-in modules, in order.
+inline void putModules(SimulatedCoupler &station, const NetworkAdapter &adapter)
+{
+    std::vector<uint16_t> codes;
+    for (const auto &module : adapter.modules) {
+        if (!module->isBuiltIn())
+            codes.push_back(uint16_t(module->productCode()));
+    }
+    station.setModules(codes);
 }
 
 } // namespace station

@@ -117,12 +117,7 @@ inline NetworkAdapter::network_adapter_t coupler(const char *name, const char *i
 // The station of a coupler: its plug-in modules, firmware 1.0.1.0 and no error.
 inline void configure(SimulatedCoupler &station, const NetworkAdapter &adapter)
 {
-    std::vector<uint16_t> codes;
-    for (const auto &module : adapter.modules) {
-        if (!module->isBuiltIn())
-            codes.push_back(uint16_t(module->productCode()));
-    }
-    station.setModules(codes);
+    station::putModules(station, adapter);
     station.setRegister(RegFirmware, 0x1010);
 }
 

@@ -13,6 +13,7 @@
 #include "NetworkAdapter.h"
 #include "PrivateNetwork.h"
 #include "SimulatedCoupler.h"
+#include "project_coupler.h"
 #include "shipped_codes.h"
 #include "log_texts.h"
 
@@ -62,23 +63,8 @@ class TestIOView : public QObject
 
     NetworkAdapter::network_adapter_t make(qint32 model, const Codes &codes)
     {
-        auto adapter = std::make_shared<NetworkAdapter>();
-        adapter->name = "Station";
-        adapter->ip = StationIp;
-        adapter->modelCode = model;
-        Codes all = codes;
-        if (NetworkAdapter::isBuiltInModuleModel(model))
-            all.insert(all.begin(), {BuiltIn, BuiltIn});
-        std::vector<uint16_t> plugIns;
-        for (qint32 code : all) {
-            auto module = catalog->createModule(code);
-            module->setUserName(module->isBuiltIn() ? QStringLiteral("KR-IO")
-                                                    : QStringLiteral("M%1").arg(adapter->modules.size()));
-            adapter->modules.push_back(module);
-            if (!module->isBuiltIn())
-                plugIns.push_back(uint16_t(code));
-        }
-        station.setModules(plugIns);
+        auto adapter = station::projectCoupler(*catalog, "Station", StationIp, model, codes);
+        station::putModules(station, *adapter);
         return adapter;
     }
 
