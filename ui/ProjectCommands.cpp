@@ -168,8 +168,15 @@ bool ProjectCommands::save()
 
 bool ProjectCommands::saveAs()
 {
-    const QString file = QFileDialog::getSaveFileName(window, tr("Choose location to save project file"),
-                                                      start_folder(), tr("Ondrix Project(*.ondp)"));
+    // A name typed without an extension still gets ".ondp" (and the replace question for that
+    // file), so the saved project shows up under the Open dialog's filter.
+    QFileDialog dialog(window, tr("Choose location to save project file"), start_folder(),
+                       tr("Ondrix Project(*.ondp)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("ondp"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return true;
+    const QString file = dialog.selectedFiles().constFirst();
     if (file.isEmpty())
         return true;
     remember_folder(file);

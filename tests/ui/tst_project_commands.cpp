@@ -383,6 +383,18 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(), QStringLiteral("Ondrix"));
     }
 
+    // A name typed without an extension is saved as a project file the Open filter lists.
+    void saveAs_addsTheProjectExtension()
+    {
+        buildProject();
+        saveAs(path(QStringLiteral("plant")));
+        const QString file = path(QStringLiteral("plant.ondp"));
+        QVERIFY(QFile::exists(file));
+        QVERIFY(!QFile::exists(path(QStringLiteral("plant"))));
+        QCOMPARE(lastLog(*window), QStringLiteral("Save project is completed. Path: %1").arg(file));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Ondrix : plant.ondp"));
+    }
+
     void saveQuestion_beforeNew_data()
     {
         QTest::addColumn<int>("button");
