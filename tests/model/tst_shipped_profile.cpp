@@ -67,10 +67,12 @@ const QList<Region> fixed_registers = {
     {QStringLiteral("motion mailboxes"), 65520, 8, {}},
 };
 
-// Registers one record of a per-slot family area takes, counted from its address.
+// Registers one record of a per-slot family area takes, counted from its address. The tag
+// export names a record with a direction register by register for every channel unless it is
+// a union, a bit group included, so such a group needs the channels' room as well.
 int familyExtent(const ModbusParameterAddress &record)
 {
-    if (record.isIO() && !record.isUnion() && !record.isGroup())
+    if (record.isIO() && !record.isUnion())
         return max_channels;
     return qMax(record.Length, 1);
 }
