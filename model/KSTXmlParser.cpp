@@ -315,7 +315,8 @@ void ProfileReader::readParameterList(ModbusParameterAddressVector &list, const 
         if (group && !enabled) {
             xml.skipCurrentElement();
         } else {
-            if (record.Length > ModbusParameterAddress::MaxRowWords)
+            // A disabled record is dropped unread, whatever its size.
+            if (enabled && record.Length > ModbusParameterAddress::MaxRowWords)
                 fail(tr("<Ref> \"%1\" at line %2 is %3 words long; a register block holds at most %4 words.")
                          .arg(record.TextId).arg(line).arg(record.Length).arg(ModbusParameterAddress::MaxRowWords));
             if (group) {
