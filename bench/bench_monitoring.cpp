@@ -4,13 +4,13 @@
 //
 //   build/bench/bench_monitoring [ticks]
 
-#include "DeviceTreeWidget.h"
-#include "ModuleList.h"
-#include "NetworkAdapter.h"
-#include "ProgramFolder.h"
-#include "SimulatedCoupler.h"
-#include "bench_setup.h"
-#include "TavrelOndrix.h"
+#include "ui/DeviceTreeWidget.h"
+#include "model/ModuleList.h"
+#include "model/NetworkAdapter.h"
+#include "base/ProgramFolder.h"
+#include "tests/station/SimulatedCoupler.h"
+#include "bench/bench_setup.h"
+#include "ui/TavrelOndrix.h"
 
 #include <QApplication>
 #include <QDir>

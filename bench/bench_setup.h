@@ -3,7 +3,7 @@
 // What every benchmark does before it makes its application object: no display needed,
 // and a network namespace of its own so its stations can serve 127.0.0.x:502.
 
-#include "PrivateNetwork.h"
+#include "tests/station/PrivateNetwork.h"
 
 #include <QtGlobal>
 

@@ -4,12 +4,12 @@
 //
 //   bench_transfer [rounds] [folder of Kesto.xml and RemoteIOModules.csv]
 
-#include "Communicator.h"
-#include "KSTXmlParser.h"
-#include "ModbusAddressCollection.h"
-#include "ModuleList.h"
-#include "SimulatedCoupler.h"
-#include "bench_setup.h"
+#include "comm/modbus/Communicator.h"
+#include "model/KSTXmlParser.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/ModuleList.h"
+#include "tests/station/SimulatedCoupler.h"
+#include "bench/bench_setup.h"
 
 #include <modbus/modbus.h>
 

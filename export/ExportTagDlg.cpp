@@ -1,7 +1,7 @@
-#include "ExportTagDlg.h"
+#include "export/ExportTagDlg.h"
 #include "ui_ExportTagDlg.h"
 
-#include "TagFileExporter.h"
+#include "export/TagFileExporter.h"
 
 #include <QListWidgetItem>
 

@@ -1,9 +1,9 @@
-#include "TagCsvWriter.h"
+#include "export/TagCsvWriter.h"
 
-#include "IOTransfer.h"
-#include "ModbusAddressCollection.h"
-#include "ModbusParameterGroup.h"
-#include "module_channels.h"
+#include "comm/modbus/IOTransfer.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/ModbusParameterGroup.h"
+#include "model/module_channels.h"
 
 #include <QTextStream>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BaseModule.h"
-#include "NetworkAdapter.h"
+#include "model/BaseModule.h"
+#include "model/NetworkAdapter.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "TagFileExporter.h"
+#include "export/TagFileExporter.h"
 
-#include "TagCsvWriter.h"
-#include "export_files.h"
+#include "export/TagCsvWriter.h"
+#include "export/export_files.h"
 
 #include <QDir>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
-#include "export_files.h"
+#include "export/export_files.h"
 
-#include "message_utils.h"
+#include "base/message_utils.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

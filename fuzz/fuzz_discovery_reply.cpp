@@ -1,6 +1,6 @@
 // libFuzzer target: any datagram handed to the discovery reply decoder.
-#include "discovery_reply.h"
-#include "web_remote_io_info.h"
+#include "comm/discovery/discovery_reply.h"
+#include "comm/discovery/web_remote_io_info.h"
 
 #include <cstddef>
 #include <cstdint>

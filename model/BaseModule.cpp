@@ -1,10 +1,10 @@
-#include "BaseModule.h"
+#include "model/BaseModule.h"
 
-#include "AnalogModule.h"
-#include "DigitalModule.h"
-#include "ModbusParameterAddress.h"
-#include "MotionModule.h"
-#include "remote_io_utils_parse.h"
+#include "model/AnalogModule.h"
+#include "model/DigitalModule.h"
+#include "model/ModbusParameterAddress.h"
+#include "model/MotionModule.h"
+#include "model/remote_io_utils_parse.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProjectValue.h"
+#include "model/ProjectValue.h"
 
 #include <QMetaType>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "Coupler.h"
+#include "model/Coupler.h"
 
-#include "remote_io_utils_parse.h"
+#include "model/remote_io_utils_parse.h"
 
 Coupler::Coupler(std::vector<BaseModule::base_module_t> builtInModules)
     : m_builtInModules(std::move(builtInModules))

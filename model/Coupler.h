@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseModule.h"
+#include "model/BaseModule.h"
 
 #include <QString>
 #include <QStringList>

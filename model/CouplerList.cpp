@@ -1,9 +1,9 @@
-#include "CouplerList.h"
+#include "model/CouplerList.h"
 
-#include "NetworkAdapter.h"
-#include "parser_exception.h"
-#include "readCsvFile.h"
-#include "remote_io_utils_parse.h"
+#include "model/NetworkAdapter.h"
+#include "model/parser_exception.h"
+#include "model/readCsvFile.h"
+#include "model/remote_io_utils_parse.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Coupler.h"
-#include "ModuleList.h"
+#include "model/Coupler.h"
+#include "model/ModuleList.h"
 
 #include <QCoreApplication>
 #include <QString>

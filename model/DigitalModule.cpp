@@ -1,4 +1,4 @@
-#include "DigitalModule.h"
+#include "model/DigitalModule.h"
 
 #include <boost/make_shared.hpp>
 

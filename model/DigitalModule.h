@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseModule.h"
+#include "model/BaseModule.h"
 
 // A digital module: bit i of the output values is output point i.
 class DigitalModule : public BaseModule

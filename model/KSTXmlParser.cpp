@@ -1,8 +1,8 @@
-#include "KSTXmlParser.h"
+#include "model/KSTXmlParser.h"
 
-#include "ModbusAddressCollection.h"
-#include "parser_exception.h"
-#include "remote_io_utils_parse.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/parser_exception.h"
+#include "model/remote_io_utils_parse.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "LegacyProjectReader.h"
+#include "model/LegacyProjectReader.h"
 
-#include "DigitalModule.h"
-#include "ModbusAddressCollection.h"
-#include "ProjectValue.h"
-#include "remote_io_utils_convert.h"
-#include "remote_io_utils_parse.h"
-#include "parser_exception.h"
+#include "model/DigitalModule.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/ProjectValue.h"
+#include "model/remote_io_utils_convert.h"
+#include "model/remote_io_utils_parse.h"
+#include "model/parser_exception.h"
 
 #include <QDomDocument>
 #include <QDomElement>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ModuleList.h"
-#include "NetworkAdapter.h"
+#include "model/ModuleList.h"
+#include "model/NetworkAdapter.h"
 
 #include <QMap>
 #include <QString>

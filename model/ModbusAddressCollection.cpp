@@ -1,4 +1,4 @@
-#include "ModbusAddressCollection.h"
+#include "model/ModbusAddressCollection.h"
 
 #include <boost/make_shared.hpp>
 

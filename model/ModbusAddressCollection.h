@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ModbusParameterAddress.h"
-#include "ModbusParameterGroup.h"
-#include "monitor_address_coll.h"
+#include "model/ModbusParameterAddress.h"
+#include "model/ModbusParameterGroup.h"
+#include "model/monitor_address_coll.h"
 
 #include <QList>
 #include <QMap>

@@ -1,9 +1,9 @@
-#include "ModbusParameterAddress.h"
+#include "model/ModbusParameterAddress.h"
 
-#include "no_such_element_exception.h"
-#include "parser_exception.h"
-#include "remote_io_utils_convert.h"
-#include "remote_io_utils_parse.h"
+#include "model/no_such_element_exception.h"
+#include "model/parser_exception.h"
+#include "model/remote_io_utils_convert.h"
+#include "model/remote_io_utils_parse.h"
 
 #include <cmath>
 #include <cstring>

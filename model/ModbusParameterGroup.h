@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModbusParameterAddress.h"
+#include "model/ModbusParameterAddress.h"
 
 // A register area with one block per module slot: a slot's register for a parameter is
 // Offset + slot * Interval + the parameter's Address. Callers count slots without the

@@ -1,12 +1,12 @@
-#include "ModuleList.h"
+#include "model/ModuleList.h"
 
-#include "AnalogModule.h"
-#include "DigitalModule.h"
-#include "ModbusParameterAddress.h"
-#include "MotionModule.h"
-#include "parser_exception.h"
-#include "readCsvFile.h"
-#include "remote_io_utils_module.h"
+#include "model/AnalogModule.h"
+#include "model/DigitalModule.h"
+#include "model/ModbusParameterAddress.h"
+#include "model/MotionModule.h"
+#include "model/parser_exception.h"
+#include "model/readCsvFile.h"
+#include "model/remote_io_utils_module.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WordOutputModule.h"
+#include "model/WordOutputModule.h"
 
 // A pulse/motion module: the sixteen-word motion output block written to the station and
 // the block last read from it.

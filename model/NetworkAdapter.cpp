@@ -1,7 +1,7 @@
-#include "NetworkAdapter.h"
+#include "model/NetworkAdapter.h"
 
-#include "ModbusAddressCollection.h"
-#include "add_module_exception.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/add_module_exception.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BaseModule.h"
-#include "ProjectValue.h"
+#include "model/BaseModule.h"
+#include "model/ProjectValue.h"
 
 #include <QMetaType>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "ParameterMap.h"
+#include "model/ParameterMap.h"
 
-#include "ModbusAddressCollection.h"
-#include "ModuleList.h"
-#include "module_channels.h"
-#include "remote_io_utils_module.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/ModuleList.h"
+#include "model/module_channels.h"
+#include "model/remote_io_utils_module.h"
 
 #include <algorithm>
 

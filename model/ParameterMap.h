@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BaseModule.h"
-#include "ModbusParameterAddress.h"
-#include "NetworkAdapter.h"
-#include "ProjectValue.h"
+#include "model/BaseModule.h"
+#include "model/ModbusParameterAddress.h"
+#include "model/NetworkAdapter.h"
+#include "model/ProjectValue.h"
 
 #include <QMap>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "ProjectValue.h"
+#include "model/ProjectValue.h"
 
-#include "ModbusParameterAddress.h"
-#include "parser_exception.h"
-#include "remote_io_utils_convert.h"
-#include "remote_io_utils_parse.h"
+#include "model/ModbusParameterAddress.h"
+#include "model/parser_exception.h"
+#include "model/remote_io_utils_convert.h"
+#include "model/remote_io_utils_parse.h"
 
 #include <algorithm>
 #include <boost/make_shared.hpp>

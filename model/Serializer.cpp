@@ -1,15 +1,15 @@
-#include "Serializer.h"
+#include "model/Serializer.h"
 
-#include "AnalogModule.h"
-#include "CouplerList.h"
-#include "DigitalModule.h"
-#include "ModbusAddressCollection.h"
-#include "ModuleList.h"
-#include "VersionNumber.h"
-#include "parser_exception.h"
-#include "remote_io_utils_convert.h"
-#include "remote_io_utils_module.h"
-#include "remote_io_utils_parse.h"
+#include "model/AnalogModule.h"
+#include "model/CouplerList.h"
+#include "model/DigitalModule.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/ModuleList.h"
+#include "model/VersionNumber.h"
+#include "model/parser_exception.h"
+#include "model/remote_io_utils_convert.h"
+#include "model/remote_io_utils_module.h"
+#include "model/remote_io_utils_parse.h"
 
 #include <QDomDocument>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "VersionNumber.h"
+#include "model/VersionNumber.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "add_module_exception.h"
+#include "model/add_module_exception.h"
 
 add_module_exception::add_module_exception(const QString &message) : m_message(message) {}
 

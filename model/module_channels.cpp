@@ -1,6 +1,6 @@
-#include "module_channels.h"
+#include "model/module_channels.h"
 
-#include "ModbusParameterAddress.h"
+#include "model/ModbusParameterAddress.h"
 
 namespace remote_io_utils {
 

@@ -1,4 +1,4 @@
-#include "monitor_address_coll.h"
+#include "model/monitor_address_coll.h"
 
 void monitor_address::setTarget(const QString &text)
 {

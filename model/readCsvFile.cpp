@@ -1,4 +1,4 @@
-#include "readCsvFile.h"
+#include "model/readCsvFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

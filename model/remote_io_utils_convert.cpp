@@ -1,6 +1,6 @@
-#include "remote_io_utils_convert.h"
+#include "model/remote_io_utils_convert.h"
 
-#include "remote_io_utils_parse.h"
+#include "model/remote_io_utils_parse.h"
 
 namespace remote_io_utils {
 

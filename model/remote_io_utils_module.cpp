@@ -1,7 +1,7 @@
-#include "remote_io_utils_module.h"
+#include "model/remote_io_utils_module.h"
 
-#include "ModbusAddressCollection.h"
-#include "ModbusParameterAddress.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/ModbusParameterAddress.h"
 
 namespace remote_io_utils {
 

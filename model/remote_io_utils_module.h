@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseModule.h"
+#include "model/BaseModule.h"
 
 class ModbusParameterAddress;
 class ModbusParameterGroup;

@@ -1,6 +1,6 @@
-#include "remote_io_utils_parse.h"
+#include "model/remote_io_utils_parse.h"
 
-#include "parser_exception.h"
+#include "model/parser_exception.h"
 
 #include <QCoreApplication>
 

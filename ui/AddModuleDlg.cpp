@@ -1,7 +1,7 @@
-#include "AddModuleDlg.h"
+#include "ui/AddModuleDlg.h"
 #include "ui_AddModuleDlg.h"
 
-#include "message_utils.h"
+#include "base/message_utils.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BaseModule.h"
-#include "ModuleList.h"
+#include "model/BaseModule.h"
+#include "model/ModuleList.h"
 
 #include <QDialog>
 #include <QModelIndex>

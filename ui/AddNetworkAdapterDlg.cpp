@@ -1,7 +1,7 @@
-#include "AddNetworkAdapterDlg.h"
+#include "ui/AddNetworkAdapterDlg.h"
 #include "ui_AddNetworkAdapterDlg.h"
 
-#include "message_utils.h"
+#include "base/message_utils.h"
 
 #include <algorithm>
 

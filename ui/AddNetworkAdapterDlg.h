@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BaseModule.h"
-#include "CouplerList.h"
+#include "model/BaseModule.h"
+#include "model/CouplerList.h"
 
 #include <QDialog>
 

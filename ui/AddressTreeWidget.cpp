@@ -1,4 +1,4 @@
-#include "AddressTreeWidget.h"
+#include "ui/AddressTreeWidget.h"
 
 AddressTreeWidget::AddressTreeWidget(QWidget *parent)
     : QTreeWidget(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ItemManager.h"
+#include "ui/ItemManager.h"
 
 class ModbusParameterAddress;
 

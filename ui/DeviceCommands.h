@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DeviceErrorCheck.h"
-#include "ModuleList.h"
-#include "NetworkAdapter.h"
-#include "ParameterMap.h"
+#include "ui/DeviceErrorCheck.h"
+#include "model/ModuleList.h"
+#include "model/NetworkAdapter.h"
+#include "model/ParameterMap.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "DeviceErrorCheck.h"
+#include "ui/DeviceErrorCheck.h"
 
-#include "DeviceTreeWidgetItem.h"
-#include "LogTableWidget.h"
-#include "ModbusAddressCollection.h"
+#include "ui/DeviceTreeWidgetItem.h"
+#include "base/LogTableWidget.h"
+#include "model/ModbusAddressCollection.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tvr_modbus.h"
+#include "comm/modbus/tvr_modbus.h"
 
 #include <QCoreApplication>
 #include <QString>

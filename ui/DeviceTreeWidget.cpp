@@ -1,4 +1,4 @@
-#include "DeviceTreeWidget.h"
+#include "ui/DeviceTreeWidget.h"
 
 #include <QColor>
 #include <QIcon>

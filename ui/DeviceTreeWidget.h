@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BaseModule.h"
-#include "DeviceTreeWidgetItem.h"
-#include "NetworkAdapter.h"
+#include "model/BaseModule.h"
+#include "ui/DeviceTreeWidgetItem.h"
+#include "model/NetworkAdapter.h"
 
 #include <QTreeWidget>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "DeviceTreeWidgetItem.h"
+#include "ui/DeviceTreeWidgetItem.h"
 
 #include <QVariant>
 

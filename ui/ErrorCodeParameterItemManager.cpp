@@ -1,8 +1,8 @@
-#include "ErrorCodeParameterItemManager.h"
+#include "ui/ErrorCodeParameterItemManager.h"
 
-#include "ParameterMap.h"
-#include "ParameterTreeWidgetItem.h"
-#include "remote_io_utils_convert.h"
+#include "model/ParameterMap.h"
+#include "ui/ParameterTreeWidgetItem.h"
+#include "model/remote_io_utils_convert.h"
 
 #include <QBrush>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
-#include "GroupParameterItemManager.h"
+#include "ui/GroupParameterItemManager.h"
 
-#include "ParameterMap.h"
-#include "ParameterTreeWidget.h"
-#include "ParameterTreeWidgetItem.h"
-#include "module_channels.h"
-#include "remote_io_utils_convert.h"
+#include "model/ParameterMap.h"
+#include "ui/ParameterTreeWidget.h"
+#include "ui/ParameterTreeWidgetItem.h"
+#include "model/module_channels.h"
+#include "model/remote_io_utils_convert.h"
 
 #include <QCoreApplication>
 

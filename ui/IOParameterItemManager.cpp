@@ -1,16 +1,16 @@
-#include "IOParameterItemManager.h"
+#include "ui/IOParameterItemManager.h"
 
-#include "ChannelParameterItemManager.h"
-#include "ModbusAddressCollection.h"
-#include "ParameterMap.h"
-#include "ParameterTreeWidget.h"
-#include "connection_exception.h"
-#include "failure_reports.h"
-#include "module_channels.h"
-#include "parser_exception.h"
-#include "remote_io_utils_convert.h"
-#include "remote_io_utils_parse.h"
-#include "tvr_modbus.h"
+#include "ui/ChannelParameterItemManager.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/ParameterMap.h"
+#include "ui/ParameterTreeWidget.h"
+#include "comm/modbus/connection_exception.h"
+#include "comm/dialogs/failure_reports.h"
+#include "model/module_channels.h"
+#include "model/parser_exception.h"
+#include "model/remote_io_utils_convert.h"
+#include "model/remote_io_utils_parse.h"
+#include "comm/modbus/tvr_modbus.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ItemManager.h"
-#include "ParameterTreeWidgetItem.h"
+#include "ui/ItemManager.h"
+#include "ui/ParameterTreeWidgetItem.h"
 
 #include <QMap>
 #include <QObject>

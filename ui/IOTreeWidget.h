@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BaseModule.h"
-#include "ModuleList.h"
-#include "NetworkAdapter.h"
+#include "model/BaseModule.h"
+#include "model/ModuleList.h"
+#include "model/NetworkAdapter.h"
 
 #include <QModelIndex>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "IOTreeWidgetItem.h"
+#include "ui/IOTreeWidgetItem.h"
 
 IOTreeWidgetItem::IOTreeWidgetItem(QTreeWidgetItem *parent) : QTreeWidgetItem(parent, 0)
 {

@@ -1,11 +1,11 @@
-#include "ItemManager.h"
+#include "ui/ItemManager.h"
 
-#include "ModbusAddressCollection.h"
-#include "ParameterTreeWidget.h"
-#include "ParameterTreeWidgetItem.h"
-#include "menu_t.h"
-#include "ModbusParameterAddress.h"
-#include "remote_io_utils_convert.h"
+#include "model/ModbusAddressCollection.h"
+#include "ui/ParameterTreeWidget.h"
+#include "ui/ParameterTreeWidgetItem.h"
+#include "ui/menu_t.h"
+#include "model/ModbusParameterAddress.h"
+#include "model/remote_io_utils_convert.h"
 
 #include <QCoreApplication>
 

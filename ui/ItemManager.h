@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BaseModule.h"
-#include "NetworkAdapter.h"
+#include "model/BaseModule.h"
+#include "model/NetworkAdapter.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -72,7 +72,7 @@ private:
     void placeMenu(ParameterTreeWidgetItem *row, menu_t *box);
 };
 
-#include "menu_t.h"
+#include "ui/menu_t.h"
 
 template <class Receiver>
 void ItemManager::showMenu(ParameterTreeWidgetItem *row, quint16 word, Receiver *receiver,

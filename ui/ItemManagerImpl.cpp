@@ -1,11 +1,11 @@
-#include "ItemManagerImpl.h"
+#include "ui/ItemManagerImpl.h"
 
-#include "ModbusAddressCollection.h"
-#include "ParameterMap.h"
-#include "ParameterTreeWidget.h"
-#include "ParameterTreeWidgetItem.h"
-#include "menu_t.h"
-#include "remote_io_utils_convert.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/ParameterMap.h"
+#include "ui/ParameterTreeWidget.h"
+#include "ui/ParameterTreeWidgetItem.h"
+#include "ui/menu_t.h"
+#include "model/remote_io_utils_convert.h"
 
 #include <QCoreApplication>
 

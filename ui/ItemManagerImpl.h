@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ItemManager.h"
-#include "ProjectValue.h"
+#include "ui/ItemManager.h"
+#include "model/ProjectValue.h"
 
 #include <QObject>
 

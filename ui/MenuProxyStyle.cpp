@@ -1,4 +1,4 @@
-#include "MenuProxyStyle.h"
+#include "ui/MenuProxyStyle.h"
 
 int MenuProxyStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
                                 const QWidget *widget) const

@@ -1,15 +1,15 @@
-#include "ParameterTreeWidget.h"
+#include "ui/ParameterTreeWidget.h"
 
-#include "ChannelParameterItemManager.h"
-#include "EnterReturnedQLineEdit.h"
-#include "ErrorCodeParameterItemManager.h"
-#include "GroupParameterItemManager.h"
-#include "IOParameterItemManager.h"
-#include "ItemManager.h"
-#include "ItemManagerImpl.h"
-#include "LogTableWidget.h"
-#include "ModbusAddressCollection.h"
-#include "parser_exception.h"
+#include "ui/ChannelParameterItemManager.h"
+#include "base/EnterReturnedQLineEdit.h"
+#include "ui/ErrorCodeParameterItemManager.h"
+#include "ui/GroupParameterItemManager.h"
+#include "ui/IOParameterItemManager.h"
+#include "ui/ItemManager.h"
+#include "ui/ItemManagerImpl.h"
+#include "base/LogTableWidget.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/parser_exception.h"
 
 #include <boost/make_shared.hpp>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BaseModule.h"
-#include "NetworkAdapter.h"
-#include "ParameterMap.h"
-#include "ParameterTreeWidgetItem.h"
+#include "model/BaseModule.h"
+#include "model/NetworkAdapter.h"
+#include "model/ParameterMap.h"
+#include "ui/ParameterTreeWidgetItem.h"
 
 #include <QMap>
 #include <QModelIndex>

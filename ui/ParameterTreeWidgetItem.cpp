@@ -1,4 +1,4 @@
-#include "ParameterTreeWidgetItem.h"
+#include "ui/ParameterTreeWidgetItem.h"
 
 #include <QTreeWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModbusParameterAddress.h"
+#include "model/ModbusParameterAddress.h"
 
 #include <QMetaType>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "PowerConsumptionWidget.h"
+#include "ui/PowerConsumptionWidget.h"
 
 PowerConsumptionWidget::PowerConsumptionWidget(QWidget *parent)
     : QTreeWidget(parent)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BaseModule.h"
-#include "CouplerList.h"
-#include "ModuleList.h"
-#include "NetworkAdapter.h"
+#include "model/BaseModule.h"
+#include "model/CouplerList.h"
+#include "model/ModuleList.h"
+#include "model/NetworkAdapter.h"
 
 #include <QCoreApplication>
 #include <QString>

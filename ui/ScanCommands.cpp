@@ -1,12 +1,12 @@
-#include "ScanCommands.h"
+#include "ui/ScanCommands.h"
 
-#include "AutomaticScanDlg.h"
-#include "Communicator.h"
-#include "DeviceTreeWidget.h"
-#include "NetworkSettingDlg.h"
-#include "ParameterMap.h"
-#include "ProjectCommands.h"
-#include "TavrelOndrix.h"
+#include "comm/dialogs/AutomaticScanDlg.h"
+#include "comm/modbus/Communicator.h"
+#include "ui/DeviceTreeWidget.h"
+#include "comm/dialogs/NetworkSettingDlg.h"
+#include "model/ParameterMap.h"
+#include "ui/ProjectCommands.h"
+#include "ui/TavrelOndrix.h"
 #include "ui_TavrelOndrix.h"
 
 namespace {

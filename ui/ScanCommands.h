@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NetworkAdapter.h"
+#include "model/NetworkAdapter.h"
 
 #include <QCoreApplication>
 

@@ -1,14 +1,14 @@
-#include "StationMonitor.h"
+#include "ui/StationMonitor.h"
 
-#include "DeviceTreeWidget.h"
-#include "DeviceTreeWidgetItem.h"
-#include "LogTableWidget.h"
-#include "TavrelOndrix.h"
-#include "connection_exception.h"
-#include "device_checks.h"
-#include "failure_reports.h"
-#include "message_utils.h"
-#include "tvr_modbus.h"
+#include "ui/DeviceTreeWidget.h"
+#include "ui/DeviceTreeWidgetItem.h"
+#include "base/LogTableWidget.h"
+#include "ui/TavrelOndrix.h"
+#include "comm/modbus/connection_exception.h"
+#include "comm/modbus/device_checks.h"
+#include "comm/dialogs/failure_reports.h"
+#include "base/message_utils.h"
+#include "comm/modbus/tvr_modbus.h"
 
 #include <QPointer>
 #include <QTabWidget>

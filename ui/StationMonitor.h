@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DeviceCommands.h"
-#include "ModuleList.h"
-#include "NetworkAdapter.h"
+#include "ui/DeviceCommands.h"
+#include "model/ModuleList.h"
+#include "model/NetworkAdapter.h"
 
 #include <QCoreApplication>
 #include <QString>

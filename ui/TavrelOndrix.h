@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CouplerList.h"
-#include "ModuleList.h"
-#include "NetworkAdapter.h"
+#include "model/CouplerList.h"
+#include "model/ModuleList.h"
+#include "model/NetworkAdapter.h"
 
 #include <QMainWindow>
 #include <QModelIndex>

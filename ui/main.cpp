@@ -1,7 +1,7 @@
-#include "MenuProxyStyle.h"
-#include "TavrelOndrix.h"
-#include "language.h"
-#include "platform_dpi.h"
+#include "ui/MenuProxyStyle.h"
+#include "ui/TavrelOndrix.h"
+#include "ui/language.h"
+#include "ui/platform_dpi.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "menu_t.h"
+#include "ui/menu_t.h"
 
 #include <QWheelEvent>
 

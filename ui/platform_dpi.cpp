@@ -1,4 +1,4 @@
-#include "platform_dpi.h"
+#include "ui/platform_dpi.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "LogTableWidget.h"
-#include "ModalAnswerer.h"
-#include "message_utils.h"
+#include "base/LogTableWidget.h"
+#include "tests/support/ModalAnswerer.h"
+#include "base/message_utils.h"
 
 #include <QApplication>
 #include <QtTest>

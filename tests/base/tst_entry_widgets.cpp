@@ -1,7 +1,7 @@
 // The IP address entry, the Return-ended line edit and the checks of entered addresses.
-#include "EnterReturnedQLineEdit.h"
-#include "IPWidget.h"
-#include "ip_entry.h"
+#include "base/EnterReturnedQLineEdit.h"
+#include "base/IPWidget.h"
+#include "base/ip_entry.h"
 
 #include <QApplication>
 #include <QDialog>

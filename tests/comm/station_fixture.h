@@ -2,13 +2,13 @@
 
 // Project couplers and a small module catalog for the tests that talk to SimulatedCoupler.
 
-#include "LogTableWidget.h"
-#include "ModuleList.h"
-#include "NetworkAdapter.h"
-#include "PrivateNetwork.h"
-#include "SimulatedCoupler.h"
-#include "project_coupler.h"
-#include "log_texts.h"
+#include "base/LogTableWidget.h"
+#include "model/ModuleList.h"
+#include "model/NetworkAdapter.h"
+#include "tests/station/PrivateNetwork.h"
+#include "tests/station/SimulatedCoupler.h"
+#include "tests/station/project_coupler.h"
+#include "tests/support/log_texts.h"
 
 #include <QCoreApplication>
 #include <QString>

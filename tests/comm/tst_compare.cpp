@@ -1,8 +1,8 @@
-#include "CompareOfflineDlg.h"
-#include "LogTableWidget.h"
-#include "ModalAnswerer.h"
-#include "SimulatedCoupler.h"
-#include "station_fixture.h"
+#include "comm/dialogs/CompareOfflineDlg.h"
+#include "base/LogTableWidget.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/station/SimulatedCoupler.h"
+#include "tests/comm/station_fixture.h"
 
 #include <QApplication>
 #include <QHeaderView>

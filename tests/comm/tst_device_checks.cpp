@@ -1,13 +1,13 @@
-#include "CompareOfflineDlg.h"
-#include "LogTableWidget.h"
-#include "ModalAnswerer.h"
-#include "ModbusAddressCollection.h"
-#include "SimulatedCoupler.h"
-#include "connection_exception.h"
-#include "device_checks.h"
-#include "firmware_not_support_analog_module_exception.h"
-#include "no_such_element_exception.h"
-#include "station_fixture.h"
+#include "comm/dialogs/CompareOfflineDlg.h"
+#include "base/LogTableWidget.h"
+#include "tests/support/ModalAnswerer.h"
+#include "model/ModbusAddressCollection.h"
+#include "tests/station/SimulatedCoupler.h"
+#include "comm/modbus/connection_exception.h"
+#include "comm/modbus/device_checks.h"
+#include "comm/modbus/firmware_not_support_analog_module_exception.h"
+#include "model/no_such_element_exception.h"
+#include "tests/comm/station_fixture.h"
 
 #include <QApplication>
 #include <QTableWidget>

@@ -1,15 +1,15 @@
 // Discovery datagrams byte by byte, the reply decoder against well-formed and hostile
 // replies, and the receive path with real datagrams on loopback.
-#include "DiscoveryChannel.h"
-#include "DiscoveryNetwork.h"
-#include "DiscoveryResponder.h"
-#include "MemeryIArchive.h"
-#include "UdpSocket.h"
-#include "discovery.h"
-#include "discovery_datagrams.h"
-#include "discovery_reply.h"
-#include "ipv4_address.h"
-#include "web_remote_io_info.h"
+#include "comm/discovery/DiscoveryChannel.h"
+#include "tests/station/DiscoveryNetwork.h"
+#include "tests/station/DiscoveryResponder.h"
+#include "comm/discovery/MemeryIArchive.h"
+#include "comm/discovery/UdpSocket.h"
+#include "comm/discovery/discovery.h"
+#include "comm/discovery/discovery_datagrams.h"
+#include "comm/discovery/discovery_reply.h"
+#include "comm/discovery/ipv4_address.h"
+#include "comm/discovery/web_remote_io_info.h"
 
 #include <QNetworkDatagram>
 #include <QUdpSocket>

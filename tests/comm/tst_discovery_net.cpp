@@ -1,11 +1,11 @@
 // Discovery end to end with real broadcasts, inside a private network namespace with
 // adapters of its own: ondx0 10.77.1.1, ondx1 10.77.2.1 and 10.77.2.2 (up), ondx2
 // 10.77.3.1 (down), loopback. Simulated couplers answer from 127.0.0.x.
-#include "DiscoveryChannel.h"
-#include "DiscoveryNetwork.h"
-#include "DiscoveryResponder.h"
-#include "discovery.h"
-#include "ipv4_address.h"
+#include "comm/discovery/DiscoveryChannel.h"
+#include "tests/station/DiscoveryNetwork.h"
+#include "tests/station/DiscoveryResponder.h"
+#include "comm/discovery/discovery.h"
+#include "comm/discovery/ipv4_address.h"
 
 #include <QtTest>
 

@@ -1,15 +1,15 @@
 // The automatic scan dialog against simulated couplers: discovery responders on 127.0.0.x
 // reached by real broadcasts in a private network namespace, Modbus stations behind some.
-#include "AutomaticScanDlg.h"
-#include "CouplerList.h"
-#include "DiscoveryNetwork.h"
-#include "DiscoveryResponder.h"
-#include "LogTableWidget.h"
-#include "ModalAnswerer.h"
-#include "ModuleList.h"
-#include "SimulatedCoupler.h"
-#include "discovery.h"
-#include "log_texts.h"
+#include "comm/dialogs/AutomaticScanDlg.h"
+#include "model/CouplerList.h"
+#include "tests/station/DiscoveryNetwork.h"
+#include "tests/station/DiscoveryResponder.h"
+#include "base/LogTableWidget.h"
+#include "tests/support/ModalAnswerer.h"
+#include "model/ModuleList.h"
+#include "tests/station/SimulatedCoupler.h"
+#include "comm/discovery/discovery.h"
+#include "tests/support/log_texts.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

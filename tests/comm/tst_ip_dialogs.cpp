@@ -1,17 +1,17 @@
 // The two IP change dialogs: entry and refusals, offline changes, and online changes that
 // read a simulated station over Modbus and reach its discovery responder by broadcast
 // inside a private network namespace.
-#include "DiscoveryNetwork.h"
-#include "DiscoveryResponder.h"
-#include "LogTableWidget.h"
-#include "ModalAnswerer.h"
-#include "NetworkAdapter.h"
-#include "NetworkSettingDlg.h"
-#include "RemoteModifyIP.h"
-#include "log_texts.h"
-#include "SimulatedCoupler.h"
-#include "IPWidget.h"
-#include "ipv4_address.h"
+#include "tests/station/DiscoveryNetwork.h"
+#include "tests/station/DiscoveryResponder.h"
+#include "base/LogTableWidget.h"
+#include "tests/support/ModalAnswerer.h"
+#include "model/NetworkAdapter.h"
+#include "comm/dialogs/NetworkSettingDlg.h"
+#include "comm/dialogs/RemoteModifyIP.h"
+#include "tests/support/log_texts.h"
+#include "tests/station/SimulatedCoupler.h"
+#include "base/IPWidget.h"
+#include "comm/discovery/ipv4_address.h"
 
 #include <QApplication>
 #include <QIntValidator>

@@ -1,7 +1,7 @@
-#include "PrivateNetwork.h"
-#include "SimulatedCoupler.h"
-#include "connection_exception.h"
-#include "tvr_modbus.h"
+#include "tests/station/PrivateNetwork.h"
+#include "tests/station/SimulatedCoupler.h"
+#include "comm/modbus/connection_exception.h"
+#include "comm/modbus/tvr_modbus.h"
 
 #include <modbus/modbus.h>
 

@@ -1,7 +1,7 @@
-#include "LogTableWidget.h"
-#include "ModalAnswerer.h"
-#include "NetworkAdapter.h"
-#include "failure_reports.h"
+#include "base/LogTableWidget.h"
+#include "tests/support/ModalAnswerer.h"
+#include "model/NetworkAdapter.h"
+#include "comm/dialogs/failure_reports.h"
 
 #include <QAbstractButton>
 #include <QApplication>

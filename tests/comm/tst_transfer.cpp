@@ -1,10 +1,10 @@
-#include "Communicator.h"
-#include "KSTXmlParser.h"
-#include "LogTableWidget.h"
-#include "ModalAnswerer.h"
-#include "ModbusAddressCollection.h"
-#include "SimulatedCoupler.h"
-#include "station_fixture.h"
+#include "comm/modbus/Communicator.h"
+#include "model/KSTXmlParser.h"
+#include "base/LogTableWidget.h"
+#include "tests/support/ModalAnswerer.h"
+#include "model/ModbusAddressCollection.h"
+#include "tests/station/SimulatedCoupler.h"
+#include "tests/comm/station_fixture.h"
 
 #include <modbus/modbus.h>
 

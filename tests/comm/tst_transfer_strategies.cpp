@@ -1,10 +1,10 @@
-#include "BinaryChannelCOMMStrategyImpl.h"
-#include "COMMStrategyImpl.h"
-#include "ChannelCOMMStrategyImpl.h"
-#include "MotionCOMMStrategyImpl.h"
-#include "SimulatedCoupler.h"
-#include "connection_exception.h"
-#include "station_fixture.h"
+#include "comm/modbus/BinaryChannelCOMMStrategyImpl.h"
+#include "comm/modbus/COMMStrategyImpl.h"
+#include "comm/modbus/ChannelCOMMStrategyImpl.h"
+#include "comm/modbus/MotionCOMMStrategyImpl.h"
+#include "tests/station/SimulatedCoupler.h"
+#include "comm/modbus/connection_exception.h"
+#include "tests/comm/station_fixture.h"
 
 #include <boost/make_shared.hpp>
 

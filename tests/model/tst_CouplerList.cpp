@@ -1,4 +1,4 @@
-#include "CouplerList.h"
+#include "model/CouplerList.h"
 
 #include <QtTest>
 

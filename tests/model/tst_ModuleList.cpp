@@ -1,10 +1,10 @@
-#include "AnalogModule.h"
-#include "DigitalModule.h"
-#include "KSTXmlParser.h"
-#include "ModbusAddressCollection.h"
-#include "ModuleList.h"
-#include "MotionModule.h"
-#include "remote_io_utils_module.h"
+#include "model/AnalogModule.h"
+#include "model/DigitalModule.h"
+#include "model/KSTXmlParser.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/ModuleList.h"
+#include "model/MotionModule.h"
+#include "model/remote_io_utils_module.h"
 
 #include <boost/pointer_cast.hpp>
 

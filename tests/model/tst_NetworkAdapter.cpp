@@ -1,8 +1,8 @@
-#include "KSTXmlParser.h"
-#include "ModbusAddressCollection.h"
-#include "ModuleList.h"
-#include "NetworkAdapter.h"
-#include "add_module_exception.h"
+#include "model/KSTXmlParser.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/ModuleList.h"
+#include "model/NetworkAdapter.h"
+#include "model/add_module_exception.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
-#include "KSTXmlParser.h"
-#include "ModbusAddressCollection.h"
-#include "ModuleList.h"
-#include "NetworkAdapter.h"
-#include "ParameterMap.h"
-#include "module_channels.h"
+#include "model/KSTXmlParser.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/ModuleList.h"
+#include "model/NetworkAdapter.h"
+#include "model/ParameterMap.h"
+#include "model/module_channels.h"
 
 #include <boost/make_shared.hpp>
 

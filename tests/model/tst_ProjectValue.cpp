@@ -1,5 +1,5 @@
-#include "ModbusParameterAddress.h"
-#include "ProjectValue.h"
+#include "model/ModbusParameterAddress.h"
+#include "model/ProjectValue.h"
 
 #include <boost/make_shared.hpp>
 

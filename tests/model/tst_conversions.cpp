@@ -1,6 +1,6 @@
-#include "parser_exception.h"
-#include "remote_io_utils_convert.h"
-#include "remote_io_utils_parse.h"
+#include "model/parser_exception.h"
+#include "model/remote_io_utils_convert.h"
+#include "model/remote_io_utils_parse.h"
 
 #include <QCoreApplication>
 #include <QtTest>

@@ -1,13 +1,13 @@
-#include "CouplerList.h"
-#include "DigitalModule.h"
-#include "AnalogModule.h"
-#include "KSTXmlParser.h"
-#include "LegacyProjectReader.h"
-#include "ModbusAddressCollection.h"
-#include "ModuleList.h"
-#include "NetworkAdapter.h"
-#include "Serializer.h"
-#include "parser_exception.h"
+#include "model/CouplerList.h"
+#include "model/DigitalModule.h"
+#include "model/AnalogModule.h"
+#include "model/KSTXmlParser.h"
+#include "model/LegacyProjectReader.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/ModuleList.h"
+#include "model/NetworkAdapter.h"
+#include "model/Serializer.h"
+#include "model/parser_exception.h"
 
 #include <QFile>
 #include <QTemporaryDir>

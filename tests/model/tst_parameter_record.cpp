@@ -1,8 +1,8 @@
-#include "ModbusAddressCollection.h"
-#include "ModbusParameterAddress.h"
-#include "ModbusParameterGroup.h"
-#include "no_such_element_exception.h"
-#include "parser_exception.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/ModbusParameterAddress.h"
+#include "model/ModbusParameterGroup.h"
+#include "model/no_such_element_exception.h"
+#include "model/parser_exception.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "KSTXmlParser.h"
-#include "ModbusAddressCollection.h"
+#include "model/KSTXmlParser.h"
+#include "model/ModbusAddressCollection.h"
 
 #include <QDir>
 #include <QtTest>

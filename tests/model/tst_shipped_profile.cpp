@@ -3,9 +3,9 @@
 // cross references (menus, code lists, linked resets) resolve, every default converts, and
 // no register of the profile overlaps another one or a fixed register of the coupler.
 
-#include "KSTXmlParser.h"
-#include "ModbusAddressCollection.h"
-#include "parser_exception.h"
+#include "model/KSTXmlParser.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/parser_exception.h"
 
 #include <QRegularExpression>
 #include <QSet>

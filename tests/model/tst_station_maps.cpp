@@ -1,10 +1,10 @@
 // The shipped profile and catalogs together: every writable parameter of every module
 // family has a project value that holds what its map entry moves.
-#include "KSTXmlParser.h"
-#include "ModbusAddressCollection.h"
-#include "ModuleList.h"
-#include "NetworkAdapter.h"
-#include "ParameterMap.h"
+#include "model/KSTXmlParser.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/ModuleList.h"
+#include "model/NetworkAdapter.h"
+#include "model/ParameterMap.h"
 
 #include <QtTest>
 

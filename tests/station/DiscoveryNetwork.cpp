@@ -1,6 +1,6 @@
-#include "DiscoveryNetwork.h"
+#include "tests/station/DiscoveryNetwork.h"
 
-#include "PrivateNetwork.h"
+#include "tests/station/PrivateNetwork.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "DiscoveryResponder.h"
+#include "tests/station/DiscoveryResponder.h"
 
 #include <QNetworkDatagram>
 #include <QPointer>

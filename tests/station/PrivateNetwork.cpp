@@ -1,4 +1,4 @@
-#include "PrivateNetwork.h"
+#include "tests/station/PrivateNetwork.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "SimulatedCoupler.h"
+#include "tests/station/SimulatedCoupler.h"
 
 #include <modbus/modbus.h>
 

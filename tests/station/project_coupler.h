@@ -2,9 +2,9 @@
 
 // Project couplers to match simulated stations, built the way the tests expect them.
 
-#include "ModuleList.h"
-#include "NetworkAdapter.h"
-#include "SimulatedCoupler.h"
+#include "model/ModuleList.h"
+#include "model/NetworkAdapter.h"
+#include "tests/station/SimulatedCoupler.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 // The message texts of the program's log table, as the tests compare them.
 
-#include "LogTableWidget.h"
+#include "base/LogTableWidget.h"
 
 #include <QStringList>
 

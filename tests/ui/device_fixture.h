@@ -3,19 +3,19 @@
 // The main window on the shipped profile and catalogs, with project couplers that talk to
 // SimulatedCoupler stations on loopback, for the device command and monitoring tests.
 
-#include "DeviceTreeWidget.h"
-#include "LogTableWidget.h"
-#include "ParameterTreeWidget.h"
-#include "ParameterTreeWidgetItem.h"
-#include "ModuleList.h"
-#include "NetworkAdapter.h"
-#include "PrivateNetwork.h"
-#include "ProgramFolder.h"
-#include "SimulatedCoupler.h"
-#include "project_coupler.h"
-#include "TavrelOndrix.h"
-#include "shipped_codes.h"
-#include "log_texts.h"
+#include "ui/DeviceTreeWidget.h"
+#include "base/LogTableWidget.h"
+#include "ui/ParameterTreeWidget.h"
+#include "ui/ParameterTreeWidgetItem.h"
+#include "model/ModuleList.h"
+#include "model/NetworkAdapter.h"
+#include "tests/station/PrivateNetwork.h"
+#include "base/ProgramFolder.h"
+#include "tests/station/SimulatedCoupler.h"
+#include "tests/station/project_coupler.h"
+#include "ui/TavrelOndrix.h"
+#include "tests/support/shipped_codes.h"
+#include "tests/support/log_texts.h"
 
 #include <QAction>
 #include <QCoreApplication>

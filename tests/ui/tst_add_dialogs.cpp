@@ -1,11 +1,11 @@
-#include "AddModuleDlg.h"
-#include "AddNetworkAdapterDlg.h"
-#include "CouplerList.h"
-#include "IPWidget.h"
-#include "KSTXmlParser.h"
-#include "ModalAnswerer.h"
-#include "ModbusAddressCollection.h"
-#include "ModuleList.h"
+#include "ui/AddModuleDlg.h"
+#include "ui/AddNetworkAdapterDlg.h"
+#include "model/CouplerList.h"
+#include "base/IPWidget.h"
+#include "model/KSTXmlParser.h"
+#include "tests/support/ModalAnswerer.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/ModuleList.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

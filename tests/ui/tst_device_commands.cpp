@@ -1,15 +1,15 @@
-#include "CompareOfflineDlg.h"
-#include "DeviceCommands.h"
-#include "DeviceTreeWidget.h"
-#include "ExportTagDlg.h"
-#include "LogTableWidget.h"
-#include "ModalAnswerer.h"
-#include "ParameterTreeWidget.h"
-#include "ParameterTreeWidgetItem.h"
-#include "TavrelOndrix.h"
+#include "comm/dialogs/CompareOfflineDlg.h"
+#include "ui/DeviceCommands.h"
+#include "ui/DeviceTreeWidget.h"
+#include "export/ExportTagDlg.h"
+#include "base/LogTableWidget.h"
+#include "tests/support/ModalAnswerer.h"
+#include "ui/ParameterTreeWidget.h"
+#include "ui/ParameterTreeWidgetItem.h"
+#include "ui/TavrelOndrix.h"
 
-#include "device_fixture.h"
-#include "window_fixture.h"
+#include "tests/ui/device_fixture.h"
+#include "tests/ui/window_fixture.h"
 
 #include <QDir>
 #include <QFile>

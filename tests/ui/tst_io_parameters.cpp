@@ -2,20 +2,20 @@
 // reset command they send to a simulated station, menus matched on their low 16 bits,
 // and linked resets between the parameters of one channel.
 
-#include "IOParameterItemManager.h"
-#include "KSTXmlParser.h"
-#include "LogTableWidget.h"
-#include "ModalAnswerer.h"
-#include "ModbusAddressCollection.h"
-#include "ModuleList.h"
-#include "NetworkAdapter.h"
-#include "ParameterTreeWidget.h"
-#include "ParameterTreeWidgetItem.h"
-#include "PrivateNetwork.h"
-#include "SimulatedCoupler.h"
-#include "log_texts.h"
-#include "menu_t.h"
-#include "shipped_codes.h"
+#include "ui/IOParameterItemManager.h"
+#include "model/KSTXmlParser.h"
+#include "base/LogTableWidget.h"
+#include "tests/support/ModalAnswerer.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/ModuleList.h"
+#include "model/NetworkAdapter.h"
+#include "ui/ParameterTreeWidget.h"
+#include "ui/ParameterTreeWidgetItem.h"
+#include "tests/station/PrivateNetwork.h"
+#include "tests/station/SimulatedCoupler.h"
+#include "tests/support/log_texts.h"
+#include "ui/menu_t.h"
+#include "tests/support/shipped_codes.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,14 +2,14 @@
 // read the process image of a simulated station, and monitoring keeps the view's online
 // values current.
 
-#include "DigitalModule.h"
-#include "IOTreeWidget.h"
-#include "IOTreeWidgetItem.h"
-#include "ModalAnswerer.h"
-#include "ParameterTreeWidget.h"
-#include "TavrelOndrix.h"
+#include "model/DigitalModule.h"
+#include "ui/IOTreeWidget.h"
+#include "ui/IOTreeWidgetItem.h"
+#include "tests/support/ModalAnswerer.h"
+#include "ui/ParameterTreeWidget.h"
+#include "ui/TavrelOndrix.h"
 
-#include "device_fixture.h"
+#include "tests/ui/device_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

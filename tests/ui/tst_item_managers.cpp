@@ -1,17 +1,17 @@
 // The rows, texts, menus and colours that each item manager gives the parameter view,
 // against a small profile built here so every display type and row kind has a case.
 
-#include "BaseModule.h"
-#include "ChannelParameterItemManager.h"
-#include "ErrorCodeParameterItemManager.h"
-#include "LogTableWidget.h"
-#include "ModbusAddressCollection.h"
-#include "ModuleList.h"
-#include "NetworkAdapter.h"
-#include "ParameterMap.h"
-#include "ParameterTreeWidget.h"
-#include "ParameterTreeWidgetItem.h"
-#include "menu_t.h"
+#include "model/BaseModule.h"
+#include "ui/ChannelParameterItemManager.h"
+#include "ui/ErrorCodeParameterItemManager.h"
+#include "base/LogTableWidget.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/ModuleList.h"
+#include "model/NetworkAdapter.h"
+#include "model/ParameterMap.h"
+#include "ui/ParameterTreeWidget.h"
+#include "ui/ParameterTreeWidgetItem.h"
+#include "ui/menu_t.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
-#include "DeviceTreeWidget.h"
-#include "LogTableWidget.h"
-#include "MenuProxyStyle.h"
-#include "ModalAnswerer.h"
-#include "ProgramFolder.h"
-#include "TavrelOndrix.h"
-#include "language.h"
+#include "ui/DeviceTreeWidget.h"
+#include "base/LogTableWidget.h"
+#include "ui/MenuProxyStyle.h"
+#include "tests/support/ModalAnswerer.h"
+#include "base/ProgramFolder.h"
+#include "ui/TavrelOndrix.h"
+#include "ui/language.h"
 
 #include <QActionGroup>
 #include <QApplication>

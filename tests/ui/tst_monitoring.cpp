@@ -1,14 +1,14 @@
-#include "DeviceCommands.h"
-#include "DeviceTreeWidget.h"
-#include "LogTableWidget.h"
-#include "ModalAnswerer.h"
-#include "ParameterTreeWidget.h"
-#include "ParameterTreeWidgetItem.h"
-#include "StationMonitor.h"
-#include "TavrelOndrix.h"
+#include "ui/DeviceCommands.h"
+#include "ui/DeviceTreeWidget.h"
+#include "base/LogTableWidget.h"
+#include "tests/support/ModalAnswerer.h"
+#include "ui/ParameterTreeWidget.h"
+#include "ui/ParameterTreeWidgetItem.h"
+#include "ui/StationMonitor.h"
+#include "ui/TavrelOndrix.h"
 
-#include "device_fixture.h"
-#include "window_fixture.h"
+#include "tests/ui/device_fixture.h"
+#include "tests/ui/window_fixture.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -3,21 +3,21 @@
 // Bin toggles, the end of an edit reported twice, editors left open at a refresh, menu
 // choices, and values read from a simulated station.
 
-#include "BaseModule.h"
-#include "Communicator.h"
-#include "EnterReturnedQLineEdit.h"
-#include "KSTXmlParser.h"
-#include "LogTableWidget.h"
-#include "ModbusAddressCollection.h"
-#include "ModuleList.h"
-#include "device_fixture.h"
-#include "shipped_codes.h"
-#include "NetworkAdapter.h"
-#include "ParameterTreeWidget.h"
-#include "ParameterTreeWidgetItem.h"
-#include "PrivateNetwork.h"
-#include "SimulatedCoupler.h"
-#include "menu_t.h"
+#include "model/BaseModule.h"
+#include "comm/modbus/Communicator.h"
+#include "base/EnterReturnedQLineEdit.h"
+#include "model/KSTXmlParser.h"
+#include "base/LogTableWidget.h"
+#include "model/ModbusAddressCollection.h"
+#include "model/ModuleList.h"
+#include "tests/ui/device_fixture.h"
+#include "tests/support/shipped_codes.h"
+#include "model/NetworkAdapter.h"
+#include "ui/ParameterTreeWidget.h"
+#include "ui/ParameterTreeWidgetItem.h"
+#include "tests/station/PrivateNetwork.h"
+#include "tests/station/SimulatedCoupler.h"
+#include "ui/menu_t.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 // The parameter view inside the main window: the "Parameter" tab shows the selected row
 // and nothing without one, and a double-click edit there marks the project modified.
 
-#include "DeviceTreeWidget.h"
-#include "DeviceTreeWidgetItem.h"
-#include "EnterReturnedQLineEdit.h"
-#include "ParameterTreeWidget.h"
-#include "ParameterTreeWidgetItem.h"
-#include "TavrelOndrix.h"
-#include "device_fixture.h"
+#include "ui/DeviceTreeWidget.h"
+#include "ui/DeviceTreeWidgetItem.h"
+#include "base/EnterReturnedQLineEdit.h"
+#include "ui/ParameterTreeWidget.h"
+#include "ui/ParameterTreeWidgetItem.h"
+#include "ui/TavrelOndrix.h"
+#include "tests/ui/device_fixture.h"
 
 #include <QTabWidget>
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "LogTableWidget.h"
-#include "ModalAnswerer.h"
-#include "ModbusAddressCollection.h"
-#include "ProgramFolder.h"
-#include "TavrelOndrix.h"
+#include "base/LogTableWidget.h"
+#include "tests/support/ModalAnswerer.h"
+#include "model/ModbusAddressCollection.h"
+#include "base/ProgramFolder.h"
+#include "ui/TavrelOndrix.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "AddModuleDlg.h"
-#include "AddNetworkAdapterDlg.h"
-#include "DeviceTreeWidget.h"
-#include "IPWidget.h"
-#include "LogTableWidget.h"
-#include "ModalAnswerer.h"
-#include "ProgramFolder.h"
-#include "Serializer.h"
-#include "TavrelOndrix.h"
-#include "window_fixture.h"
+#include "ui/AddModuleDlg.h"
+#include "ui/AddNetworkAdapterDlg.h"
+#include "ui/DeviceTreeWidget.h"
+#include "base/IPWidget.h"
+#include "base/LogTableWidget.h"
+#include "tests/support/ModalAnswerer.h"
+#include "base/ProgramFolder.h"
+#include "model/Serializer.h"
+#include "ui/TavrelOndrix.h"
+#include "tests/ui/window_fixture.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

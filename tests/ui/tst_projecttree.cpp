@@ -1,8 +1,8 @@
-#include "BaseModule.h"
-#include "DeviceTreeWidget.h"
-#include "NetworkAdapter.h"
-#include "ProgramFolder.h"
-#include "TavrelOndrix.h"
+#include "model/BaseModule.h"
+#include "ui/DeviceTreeWidget.h"
+#include "model/NetworkAdapter.h"
+#include "base/ProgramFolder.h"
+#include "ui/TavrelOndrix.h"
 
 #include <QAction>
 #include <QApplication>

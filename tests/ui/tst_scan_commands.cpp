@@ -1,19 +1,19 @@
 // The main window's Automatic Scan and Change IP commands against simulated couplers:
 // discovery responders on 127.0.0.x reached by real broadcasts inside a private network
 // namespace, each with a Modbus station at the same address.
-#include "DeviceTreeWidget.h"
-#include "device_fixture.h"
-#include "window_fixture.h"
-#include "DiscoveryNetwork.h"
-#include "DiscoveryResponder.h"
-#include "IPWidget.h"
-#include "LogTableWidget.h"
-#include "ModalAnswerer.h"
-#include "NetworkAdapter.h"
-#include "ProgramFolder.h"
-#include "SimulatedCoupler.h"
-#include "TavrelOndrix.h"
-#include "discovery.h"
+#include "ui/DeviceTreeWidget.h"
+#include "tests/ui/device_fixture.h"
+#include "tests/ui/window_fixture.h"
+#include "tests/station/DiscoveryNetwork.h"
+#include "tests/station/DiscoveryResponder.h"
+#include "base/IPWidget.h"
+#include "base/LogTableWidget.h"
+#include "tests/support/ModalAnswerer.h"
+#include "model/NetworkAdapter.h"
+#include "base/ProgramFolder.h"
+#include "tests/station/SimulatedCoupler.h"
+#include "ui/TavrelOndrix.h"
+#include "comm/discovery/discovery.h"
 
 #include <QAction>
 #include <QApplication>

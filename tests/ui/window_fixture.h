@@ -3,11 +3,11 @@
 // What the main-window tests read from the window and how they press a dialog's OK, and
 // the window with one project coupler served by a station on loopback.
 
-#include "DeviceTreeWidget.h"
-#include "DeviceTreeWidgetItem.h"
-#include "LogTableWidget.h"
-#include "device_fixture.h"
-#include "log_texts.h"
+#include "ui/DeviceTreeWidget.h"
+#include "ui/DeviceTreeWidgetItem.h"
+#include "base/LogTableWidget.h"
+#include "tests/ui/device_fixture.h"
+#include "tests/support/log_texts.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

@@ -1,8 +1,0 @@
-#include "connection_exception.h"
-
-#include <utility>
-
-connection_exception::connection_exception(network_adapter_t adapter)
-    : m_adapter(std::move(adapter))
-{
-}

@@ -1,0 +1,37 @@
+#include "comm/discovery/ipv4_address.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+namespace remote_io_utils {
+
+std::uint32_t ipv4_to_network(const QHostAddress &address)
+{
+    bool ok = false;
+    const quint32 host_order = address.toIPv4Address(&ok);
+    return ok ? qToBigEndian(host_order) : 0;
+}
+
+QHostAddress ipv4_from_network(std::uint32_t address)
+{
+    return QHostAddress(qFromBigEndian(address));
+}
+
+void ipv4_octets(std::uint32_t address, std::uint8_t octets[4])
+{
+    std::memcpy(octets, &address, 4);
+}
+
+QString dotted_text(const std::uint8_t octets[4])
+{
+    return QString::asprintf("%d.%d.%d.%d", octets[0], octets[1], octets[2], octets[3]);
+}
+
+QString mac_text(const std::uint8_t bytes[6])
+{
+    return QString::asprintf("%02X-%02X-%02X-%02X-%02X-%02X", bytes[0], bytes[1], bytes[2], bytes[3],
+                             bytes[4], bytes[5]);
+}
+
+} // namespace remote_io_utils
