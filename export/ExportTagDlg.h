@@ -40,9 +40,11 @@ private slots:
     void on_OKButton_clicked();
     void on_CancelButton_clicked();
     void on_input_assembly_check_clicked(bool is_check);
-    void on_eds_device_checked(bool is_check, QListWidgetItem *item);
 
 private:
+    // A row's selection box was clicked; connected per row, not by name (no object is
+    // called "eds").
+    void on_eds_device_checked(bool is_check, QListWidgetItem *item);
     void exportEds();
     // The coupler a list row stands for.
     static NetworkAdapter::network_adapter_t coupler(const QListWidgetItem *item);
