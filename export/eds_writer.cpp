@@ -2,7 +2,7 @@
 
 #include "export/eds_output.h"
 #include "export/export_files.h"
-#include "model/remote_io_utils_parse.h"
+#include "base/ProgramFolder.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -31,7 +31,7 @@ int size_in_bytes(const std::vector<eds::Param> &members)
 
 } // namespace
 
-eds_writer::eds_writer() : icon_path(remote_io_utils::data_type_file_path(QLatin1String(IconFileName))) {}
+eds_writer::eds_writer() : icon_path(program_folder::dataTypePath() + QLatin1Char('/') + QLatin1String(IconFileName)) {}
 
 void eds_writer::set_options(quint16 model_code, quint16 pu_counter_mode, quint16 assembly_size_enhancement,
                              quint16 min_rev)
