@@ -119,18 +119,6 @@ quint8 ExportTagDlg::minRevision(QListWidgetItem *item) const
     return min_rev ? quint8(min_rev->currentText().toUInt()) : quint8(1);
 }
 
-void ExportTagDlg::enableAssemblySizeEnhancement(const NetworkAdapter::network_adapter_t &coupler,
-                                                 tvr_modbus &connection)
-{
-    AssemblySizeEnhancement(coupler, this).enable(connection);
-}
-
-void ExportTagDlg::disableAssemblySizeEnhancement(const NetworkAdapter::network_adapter_t &coupler,
-                                                  tvr_modbus &connection)
-{
-    AssemblySizeEnhancement(coupler, this).disable(connection);
-}
-
 void ExportTagDlg::on_eds_device_checked(bool is_check, QListWidgetItem *item)
 {
     if (!eds_mode)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "comm/modbus/tvr_modbus.h"
 #include "model/NetworkAdapter.h"
 
 #include <QDialog>
@@ -32,9 +31,6 @@ public:
     bool isEdsDeviceChecked(QListWidgetItem *item) const;
     void uncheckEdsDevice(QListWidgetItem *item);
     quint8 minRevision(QListWidgetItem *item) const;
-
-    void enableAssemblySizeEnhancement(const NetworkAdapter::network_adapter_t &coupler, tvr_modbus &connection);
-    void disableAssemblySizeEnhancement(const NetworkAdapter::network_adapter_t &coupler, tvr_modbus &connection);
 
 private slots:
     void on_OKButton_clicked();

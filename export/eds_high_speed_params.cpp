@@ -55,28 +55,14 @@ const HsoRow hsoRows[] = {
     {0x07, 0x04, DataType::UINT, "Home Motion Deceleration  ", "", 0, 65535, 20, -1},
 };
 
-Param linked(int number, quint8 objectClass, quint8 instance, quint8 attribute, DataType type, const QString &name,
-             qint64 min, qint64 max, qint64 defaultValue)
-{
-    Param param;
-    param.number = number;
-    param.path = LinkPath{objectClass, instance, attribute};
-    param.type = type;
-    param.name = name;
-    param.min = min;
-    param.max = max;
-    param.defaultValue = defaultValue;
-    return param;
-}
-
 } // namespace
 
 std::vector<Param> hso_params(int start)
 {
     std::vector<Param> params;
     for (const HsoRow &row : hsoRows) {
-        Param param = linked(next_number(params, start), HighSpeedOutputClass, row.instance, row.attribute, row.type,
-                             QLatin1String(row.name), row.min, row.max, row.defaultValue);
+        Param param = linked_param(next_number(params, start), LinkPath{HighSpeedOutputClass, row.instance, row.attribute},
+                                   row.type, QLatin1String(row.name), row.min, row.max, row.defaultValue);
         param.units = QLatin1String(row.units);
         param.help = QStringLiteral("New Help String");
         if (row.values >= 0)
@@ -92,8 +78,9 @@ std::vector<Param> hsi_params(int start)
     const auto add = [&params, start](quint8 instance, int attributes, DataType type, const auto &name, qint64 min,
                                       qint64 max, qint64 defaultValue) {
         for (int attribute = 1; attribute <= attributes; ++attribute) {
-            params.push_back(linked(next_number(params, start), HighSpeedInputClass, instance, quint8(attribute),
-                                    type, name(attribute - 1), min, max, defaultValue));
+            params.push_back(linked_param(next_number(params, start),
+                                          LinkPath{HighSpeedInputClass, instance, quint8(attribute)}, type,
+                                          name(attribute - 1), min, max, defaultValue));
         }
     };
     const auto simple = [](const char *rest) {

@@ -51,15 +51,9 @@ public:
     Param &add(quint8 instance, quint8 attribute, DataType type, const QString &name, qint64 min, qint64 max,
                qint64 defaultValue, const EnumValues &values = {})
     {
-        Param param;
-        param.number = next_number(params, start);
-        param.path = LinkPath{objectClass, instance, attribute};
-        param.type = type;
-        param.name = name;
+        Param param = linked_param(next_number(params, start), LinkPath{objectClass, instance, attribute}, type, name,
+                                   min, max, defaultValue);
         param.help = help;
-        param.min = min;
-        param.max = max;
-        param.defaultValue = defaultValue;
         param.values = values;
         params.push_back(param);
         return params.back();

@@ -69,21 +69,40 @@ int next_number(const std::vector<Param> &params, int start)
 
 namespace {
 
-Param couplerParam(int number, DataType type, const QString &name, const QString &help,
-                   std::optional<qint64> min, std::optional<qint64> max, qint64 defaultValue,
-                   const QString &units = QString())
+Param makeParam(int number, DataType type, const QString &name, std::optional<qint64> min,
+                std::optional<qint64> max, qint64 defaultValue)
 {
     Param param;
     param.number = number;
     param.type = type;
     param.name = name;
-    param.units = units;
-    param.help = help;
     param.min = min;
     param.max = max;
     param.defaultValue = defaultValue;
     return param;
 }
+
+Param couplerParam(int number, DataType type, const QString &name, const QString &help,
+                   std::optional<qint64> min, std::optional<qint64> max, qint64 defaultValue,
+                   const QString &units = QString())
+{
+    Param param = makeParam(number, type, name, min, max, defaultValue);
+    param.units = units;
+    param.help = help;
+    return param;
+}
+
+} // namespace
+
+Param linked_param(int number, const LinkPath &path, DataType type, const QString &name, qint64 min, qint64 max,
+                   qint64 defaultValue)
+{
+    Param param = makeParam(number, type, name, min, max, defaultValue);
+    param.path = path;
+    return param;
+}
+
+namespace {
 
 EnumValues counterModes(const QString &counter, const QString &other, const QString &simple,
                         const QString &otherSimple)

@@ -77,6 +77,10 @@ struct Param
     EnumValues values;
 };
 
+// A linked configuration parameter with limits and default; help and units empty.
+Param linked_param(int number, const LinkPath &path, DataType type, const QString &name, qint64 min, qint64 max,
+                   qint64 defaultValue);
+
 // What the file describes: the options of the export and the plug-in modules in slot order.
 struct Layout
 {
