@@ -147,6 +147,9 @@ private slots:
         QTest::newRow("digital outputs only, every output kind")
             << 1794 << QList<int>{eds::LM104, eds::LM105, eds::LM106, eds::LM103} << false
             << QList<int>{100, 200, 203, 700, 711, 712, 719} << QList<int>{101, 204, 720};
+        // Read from a file past the module limit: a filter attribute is one byte.
+        QTest::newRow("17 LM-101: filters for points 0-255 only")
+            << 1794 << QList<int>(17, eds::LM101) << false << QList<int>{100, 116, 700, 955} << QList<int>{117, 956};
         QTest::newRow("unknown product code contributes nothing") << 1794 << QList<int>{999, 0xFFFF} << false
                                                                    << QList<int>{5} << QList<int>{100, 200, 700};
     }
