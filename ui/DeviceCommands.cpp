@@ -260,6 +260,16 @@ void DeviceCommands::compare_with_offline()
 
 void DeviceCommands::export_tag()
 {
+    run_export_dialog(false);
+}
+
+void DeviceCommands::export_eds()
+{
+    run_export_dialog(true);
+}
+
+void DeviceCommands::run_export_dialog(bool eds_mode)
+{
     const QVector<NetworkAdapter::network_adapter_t> tree_couplers = views.tree->couplers();
     const std::vector<NetworkAdapter::network_adapter_t> couplers(tree_couplers.cbegin(),
                                                                   tree_couplers.cend());
@@ -267,7 +277,7 @@ void DeviceCommands::export_tag()
         views.window, tr("Select directory to export tag"), QDir::homePath(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
-    ExportTagDlg dialog(couplers, folder, false, views.window);
+    ExportTagDlg dialog(couplers, folder, eds_mode, views.window);
     dialog.exec();
 }
 

@@ -62,6 +62,7 @@ public:
     void monitoring_once();
     void compare_with_offline();
     void export_tag();
+    void export_eds();
     // Starts "Brenvo.exe" beside the executable, when it is there, without waiting for it.
     void start_modbus_tool();
 
@@ -77,6 +78,8 @@ public:
     static QString modbusToolPath();
 
 private:
+    // The folder question, then the export dialog in tag or EDS mode.
+    void run_export_dialog(bool eds_mode);
     DeviceTreeWidgetItem *selected() const;
     int shownTab() const;
     bool monitoring() const;
