@@ -37,7 +37,7 @@ struct DeviceViews
 
 // The main window's commands that talk to a station or hand the project to a tool: the
 // transfers of the selected project-tree row, Monitoring Once, Compare with Offline, Export
-// Tag and the external Modbus test program; with them the refill of the shown tab and the
+// Tag, Export PLCopenXML and the external Modbus test program; with them the refill of the shown tab and the
 // re-read of the shown values. Every exchange opens its own connection.
 class DeviceCommands
 {
@@ -62,6 +62,7 @@ public:
     void monitoring_once();
     void compare_with_offline();
     void export_tag();
+    void export_plcopenxml();
     // Starts "Brenvo.exe" beside the executable, when it is there, without waiting for it.
     void start_modbus_tool();
 
@@ -78,6 +79,8 @@ public:
 
 private:
     DeviceTreeWidgetItem *selected() const;
+    // The project's couplers in tree order, for the exports.
+    std::vector<NetworkAdapter::network_adapter_t> tree_couplers() const;
     int shownTab() const;
     bool monitoring() const;
     enum ErrorCheck { NoErrors, CouplerErrors, DeviceErrors };

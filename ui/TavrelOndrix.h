@@ -85,6 +85,7 @@ private Q_SLOTS:
     void on_actionToolbar_triggered(bool checked);
     void on_actionChange_IP_Offline_triggered();
     void on_actionExport_Tag_triggered();
+    void on_actionExport_PLCopenXML_triggered();
     void on_actionDownload_All_triggered();
     void on_actionUpload_All_triggered();
     void on_actionMonitoring_Once_triggered();

@@ -5,11 +5,11 @@
 #include "model/ModuleList.h"
 #include "model/NetworkAdapter.h"
 #include "tests/station/project_coupler.h"
+#include "tests/support/plcopen_schema.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -256,31 +256,6 @@ QStringList withFixed(const QStringList &inits, const QString &ip, const QString
     return inits + fixedParameters(ip) + channels + QStringList{ConfigVersion};
 }
 
-// A copy of the file in the 2.01 namespace, checked by xmllint against the PLCopen schema.
-QString schemaErrors(const QString &path)
-{
-    const QString schema = QStringLiteral(ONDRIX_PLCOPEN_SCHEMA);
-    if (!QFileInfo::exists(schema))
-        return QStringLiteral("schema missing: ") + schema;
-    QByteArray content = readAll(path);
-    if (!content.contains("xmlns=\"http://www.plcopen.org/xml/tc6_0200\""))
-        return QStringLiteral("no 2.00 namespace in ") + path;
-    content.replace("http://www.plcopen.org/xml/tc6_0200", "http://www.plcopen.org/xml/tc6_0201");
-    const QString copy = path + QStringLiteral(".v201.xml");
-    QFile out(copy);
-    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size())
-        return QStringLiteral("cannot write ") + copy;
-    out.close();
-    QProcess xmllint;
-    xmllint.setProcessChannelMode(QProcess::MergedChannels);
-    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), schema, copy});
-    if (!xmllint.waitForFinished(60000))
-        return QStringLiteral("xmllint did not run: ") + xmllint.errorString();
-    if (xmllint.exitStatus() != QProcess::NormalExit || xmllint.exitCode() != 0)
-        return QString::fromLocal8Bit(xmllint.readAll());
-    return QString();
-}
-
 } // namespace
 
 class PLCopenExportTest : public QObject
@@ -474,7 +449,7 @@ private slots:
                 QCOMPARE(configuration.parameters.at(k), expected.at(k));
             QCOMPARE(configuration.parameters.size(), expected.size());
         }
-        QCOMPARE(schemaErrors(path), QString());
+        QCOMPARE(plcopen_schema::errors(path), QString());
     }
 
     // The document around the configurations, its text form and the device's frame.
@@ -544,7 +519,7 @@ private slots:
             "    Object Name=Modbus_TCP_Slave ObjectId=4df6da5d-8a1a-4d82-a97b-957aa457cc79"};
         QCOMPARE(skeleton(path), expected);
         QVERIFY(bytes.contains("<Type>89</Type>\r\n<Id>0000 0005</Id>\r\n<Version>3.5.10.0</Version>"));
-        QCOMPARE(schemaErrors(path), QString());
+        QCOMPARE(plcopen_schema::errors(path), QString());
     }
 
     // Escaped names read back as they were; the version text is escaped too.
@@ -559,7 +534,7 @@ private slots:
         QCOMPARE(configurations.size(), 1);
         QCOMPARE(configurations.at(0).name, odd.name);
         QCOMPARE(configurations.at(0).version, QStringLiteral("1.0&<2>"));
-        QCOMPARE(schemaErrors(path), QString());
+        QCOMPARE(plcopen_schema::errors(path), QString());
     }
 
     // The model filter keeps rows of the coupler's own model and rows that name no model.
