@@ -86,45 +86,35 @@ bool unmarked(QTreeWidgetItem *coupler)
     return coupler->icon(0).isNull() && coupler->toolTip(0).isEmpty();
 }
 
-// The configuration names of a written file, in order.
-QStringList configurationNames(const QString &path)
+// One line per configuration of a written file, in order: its name and how many
+// CHANNEL_PACKED and CHANNEL_INIT parameters it holds.
+QStringList configurations(const QString &path)
 {
-    QStringList names;
+    QStringList lines;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {QStringLiteral("<no file>")};
     QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("configuration"))
-            names << xml.attributes().value(QLatin1String("name")).toString();
-    }
-    return names;
-}
-
-// How many CHANNEL_PACKED and CHANNEL_INIT parameters the file's configurations hold.
-QStringList parameterCounts(const QString &path)
-{
-    QStringList counts;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {QStringLiteral("<no file>")};
-    QXmlStreamReader xml(&file);
+    QString name;
     int packed = 0;
     int inits = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isEndElement() && xml.name() == QLatin1String("configuration")) {
-            counts << QStringLiteral("%1 channels, %2 inits").arg(packed).arg(inits);
+            lines << QStringLiteral("%1: %2 channels, %3 inits").arg(name).arg(packed).arg(inits);
             packed = inits = 0;
         }
-        if (!xml.isStartElement() || xml.name() != QLatin1String("Parameter"))
+        if (!xml.isStartElement())
             continue;
+        if (xml.name() == QLatin1String("configuration"))
+            name = xml.attributes().value(QLatin1String("name")).toString();
         const auto type = xml.attributes().value(QLatin1String("type"));
-        packed += type == QLatin1String("localTypes:CHANNEL_PACKED");
-        inits += type == QLatin1String("localTypes:CHANNEL_INIT");
+        packed += xml.name() == QLatin1String("Parameter") && type == QLatin1String("localTypes:CHANNEL_PACKED");
+        inits += xml.name() == QLatin1String("Parameter") && type == QLatin1String("localTypes:CHANNEL_INIT");
     }
-    return counts;
+    if (xml.hasError())
+        lines << QStringLiteral("<not well-formed: %1>").arg(xml.errorString());
+    return lines;
 }
 
 } // namespace
@@ -361,8 +351,8 @@ private Q_SLOTS:
                                           "Successfully export file"}));
         QCOMPARE(answer->boxes().at(0).icon, QMessageBox::Warning);
         QCOMPARE(answer->boxes().at(1).icon, QMessageBox::Information);
-        QCOMPARE(configurationNames(path), (QStringList{"Cell (192.168.1.11)", "Cell2 (192.168.1.12)"}));
-        QCOMPARE(parameterCounts(path), (QStringList{"6 channels, 21 inits", "6 channels, 36 inits"}));
+        QCOMPARE(configurations(path), (QStringList{"Cell (192.168.1.11): 6 channels, 21 inits",
+                                                    "Cell2 (192.168.1.12): 6 channels, 36 inits"}));
         QCOMPARE(plcopen_schema::errors(path), QString());
     }
 
@@ -396,7 +386,7 @@ private Q_SLOTS:
         const QString initWarning = InitWarning.arg("Big (10.0.0.1),");
         QCOMPARE(boxTexts(), (QStringList{"Big (10.0.0.1) exceeding the channel limit, the max number of channel is 127",
                                           initWarning, initWarning, "Successfully export file"}));
-        QCOMPARE(parameterCounts(path), (QStringList{"127 channels, 2050 inits"}));
+        QCOMPARE(configurations(path), QStringList{"Big (10.0.0.1): 127 channels, 2050 inits"});
         QCOMPARE(plcopen_schema::errors(path), QString());
     }
 
@@ -430,7 +420,7 @@ private Q_SLOTS:
         run();
         QCOMPARE(boxTexts(), QStringList{"Successfully export file"});
         const QString path = folder->filePath(QStringLiteral("station.xml"));
-        QCOMPARE(configurationNames(path), QStringList{"Line (192.168.1.10)"});
+        QCOMPARE(configurations(path), QStringList{"Line (192.168.1.10): 1 channels, 18 inits"});
         QCOMPARE(plcopen_schema::errors(path), QString());
     }
 
