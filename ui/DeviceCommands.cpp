@@ -6,6 +6,7 @@
 #include "ui/DeviceTreeWidget.h"
 #include "ui/DeviceTreeWidgetItem.h"
 #include "export/ExportTagDlg.h"
+#include "export/ModelParameterSelectDlg.h"
 #include "ui/IOTreeWidget.h"
 #include "base/LogTableWidget.h"
 #include "ui/ParameterTreeWidget.h"
@@ -258,6 +259,12 @@ void DeviceCommands::compare_with_offline()
     dialog.exec();
 }
 
+std::vector<NetworkAdapter::network_adapter_t> DeviceCommands::tree_couplers() const
+{
+    const QVector<NetworkAdapter::network_adapter_t> couplers = views.tree->couplers();
+    return {couplers.cbegin(), couplers.cend()};
+}
+
 void DeviceCommands::export_tag()
 {
     run_export_dialog(false);
@@ -270,14 +277,18 @@ void DeviceCommands::export_eds()
 
 void DeviceCommands::run_export_dialog(bool eds_mode)
 {
-    const QVector<NetworkAdapter::network_adapter_t> tree_couplers = views.tree->couplers();
-    const std::vector<NetworkAdapter::network_adapter_t> couplers(tree_couplers.cbegin(),
-                                                                  tree_couplers.cend());
+    const std::vector<NetworkAdapter::network_adapter_t> couplers = tree_couplers();
     const QString folder = QFileDialog::getExistingDirectory(
         views.window, tr("Select directory to export tag"), QDir::homePath(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
     ExportTagDlg dialog(couplers, folder, eds_mode, views.window);
+    dialog.exec();
+}
+
+void DeviceCommands::export_plcopenxml()
+{
+    ModelParameterSelectDlg dialog(tree_couplers(), views.window);
     dialog.exec();
 }
 

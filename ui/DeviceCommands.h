@@ -37,7 +37,7 @@ struct DeviceViews
 
 // The main window's commands that talk to a station or hand the project to a tool: the
 // transfers of the selected project-tree row, Monitoring Once, Compare with Offline, Export
-// Tag and the external Modbus test program; with them the refill of the shown tab and the
+// Tag, Export PLCopenXML and the external Modbus test program; with them the refill of the shown tab and the
 // re-read of the shown values. Every exchange opens its own connection.
 class DeviceCommands
 {
@@ -63,6 +63,7 @@ public:
     void compare_with_offline();
     void export_tag();
     void export_eds();
+    void export_plcopenxml();
     // Starts "Brenvo.exe" beside the executable, when it is there, without waiting for it.
     void start_modbus_tool();
 
@@ -81,6 +82,8 @@ private:
     // The folder question, then the export dialog in tag or EDS mode.
     void run_export_dialog(bool eds_mode);
     DeviceTreeWidgetItem *selected() const;
+    // The project's couplers in tree order, for the exports.
+    std::vector<NetworkAdapter::network_adapter_t> tree_couplers() const;
     int shownTab() const;
     bool monitoring() const;
     enum ErrorCheck { NoErrors, CouplerErrors, DeviceErrors };

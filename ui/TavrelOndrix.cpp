@@ -449,6 +449,7 @@ void TavrelOndrix::on_actionMonitoring_Once_triggered() { device_commands->monit
 void TavrelOndrix::on_actionCompare_with_Offline_triggered() { device_commands->compare_with_offline(); }
 void TavrelOndrix::on_actionExport_Tag_triggered() { device_commands->export_tag(); }
 void TavrelOndrix::on_actionExport_EDS_triggered() { device_commands->export_eds(); }
+void TavrelOndrix::on_actionExport_PLCopenXML_triggered() { device_commands->export_plcopenxml(); }
 void TavrelOndrix::on_actionModbus_triggered() { device_commands->start_modbus_tool(); }
 void TavrelOndrix::on_actionStart_Monitoring_triggered() { station_monitor->start_command(); }
 void TavrelOndrix::on_actionStop_Monitoring_triggered() { station_monitor->stop_command(); }

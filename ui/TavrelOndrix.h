@@ -86,6 +86,7 @@ private Q_SLOTS:
     void on_actionChange_IP_Offline_triggered();
     void on_actionExport_Tag_triggered();
     void on_actionExport_EDS_triggered();
+    void on_actionExport_PLCopenXML_triggered();
     void on_actionDownload_All_triggered();
     void on_actionUpload_All_triggered();
     void on_actionMonitoring_Once_triggered();

@@ -91,8 +91,17 @@ bool ModalAnswerer::waitUntilDone(int timeout_ms)
 void ModalAnswerer::poll()
 {
     QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || modal == last_handled)
+    if (!modal || !modal->isVisible() || modal == last_handled) {
+        candidate = nullptr;
         return;
+    }
+    // Answered only when still on top at the next poll: a dialog whose box has just been
+    // answered is on top for a moment before the code behind the box opens the next one.
+    if (modal != candidate) {
+        candidate = modal;
+        return;
+    }
+    candidate = nullptr;
     // Native file dialogs are never used in tests: the toolkit's own dialog is a QFileDialog.
     if (auto *message_box = qobject_cast<QMessageBox *>(modal)) {
         recorded.append({message_box->windowTitle(), message_box->icon(), message_box->text(),

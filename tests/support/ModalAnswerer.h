@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -61,4 +62,5 @@ private:
     QList<BoxRecord> recorded;
     int unexpected_count = 0;
     QWidget *last_handled = nullptr;
+    QPointer<QWidget> candidate;  // the modal widget on top at the last poll
 };
