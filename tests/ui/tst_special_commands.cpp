@@ -151,38 +151,6 @@ private Q_SLOTS:
         QVERIFY(!button(empty, "send_pushButton")->isEnabled());
     }
 
-    void sendsOneRegisterWrite()
-    {
-        CommandWindow w(NetworkAdapter::BuiltInIOModelCode, {device_fixture::TI4});
-        QVERIFY(w.station.start());
-        SpecialCommandDlg dialog(w.adapter, w.ui->log_tableWidget);
-        dialog.show();
-        choose(dialog, QStringLiteral("Clear Module Error Code (M2)"));
-
-        ModalAnswerer answer;
-        answer.box(QMessageBox::Yes);
-        QStringList logWhileBoxOpen;
-        answer.dialog([&](QWidget *box) {
-            logWhileBoxOpen = w.log();
-            box->close();
-        });
-        button(dialog, "send_pushButton")->click();
-        QVERIFY(answer.waitUntilDone());
-
-        const QString text = QStringLiteral("Clear Module Error Code (M2)");
-        QCOMPARE(answer.boxes().at(0).text, "Do you want to send command \"" + text + "\"");
-        QCOMPARE(answer.boxes().at(0).icon, QMessageBox::Question);
-        const QString sent = "Send command \"" + text + "\" successfully. Target: " + target;
-        QCOMPARE(answer.boxes().at(1).text, sent);
-        QCOMPARE(answer.boxes().at(1).icon, QMessageBox::Information);
-        QCOMPARE(logWhileBoxOpen, QStringList{sent});
-        QCOMPARE(w.log(), QStringList{sent});
-        // Slot 0 of the analog area, after the built-in terminals.
-        QCOMPARE(w.station.requestTexts(), std::vector<std::string>{"fc6 12048 1 [0x0002]"});
-        QCOMPARE(w.station.connectionCount(), 1);
-        QVERIFY(dialog.isVisible());  // several commands can be sent in a row
-    }
-
     void noSendsNothing()
     {
         CommandWindow w(NetworkAdapter::BaseModelCode, {});
@@ -199,25 +167,34 @@ private Q_SLOTS:
         QVERIFY(w.log().isEmpty());
     }
 
-    // The failure is logged first, then shown in a critical box; the dialog stays open.
-    void failureLogsThenShowsBox_data()
+    // One write of the command's value to its register; the outcome is logged first and then
+    // shown in a box, and the dialog stays open for the next command.
+    void sendLogsThenShowsBox_data()
     {
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("no station") << true;
-        QTest::newRow("write refused") << false;
+        QTest::addColumn<int>("station");  // 0 answers, 1 absent, 2 refuses the write
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<int>("icon");
+
+        QTest::newRow("sent") << 0 << "successfully" << int(QMessageBox::Information);
+        QTest::newRow("no station") << 1 << "failed" << int(QMessageBox::Critical);
+        QTest::newRow("write refused") << 2 << "failed" << int(QMessageBox::Critical);
     }
 
-    void failureLogsThenShowsBox()
+    void sendLogsThenShowsBox()
     {
-        QFETCH(bool, refused);
-        CommandWindow w(NetworkAdapter::BaseModelCode, {});
-        if (!refused) {
+        QFETCH(int, station);
+        QFETCH(QString, outcome);
+        QFETCH(int, icon);
+
+        CommandWindow w(NetworkAdapter::BuiltInIOModelCode, {device_fixture::TI4});
+        if (station == 2)
             w.station.answerException(2, 6);  // illegal data address
+        if (station != 1)
             QVERIFY(w.station.start());
-        }
         SpecialCommandDlg dialog(w.adapter, w.ui->log_tableWidget);
         dialog.show();
-        choose(dialog, QStringLiteral("Enable EIP Assembly Size Enhancement"));
+        const QString text = QStringLiteral("Clear Module Error Code (M2)");
+        choose(dialog, text);
 
         ModalAnswerer answer;
         answer.box(QMessageBox::Yes);
@@ -229,12 +206,19 @@ private Q_SLOTS:
         button(dialog, "send_pushButton")->click();
         QVERIFY(answer.waitUntilDone());
 
-        const QString failed = "Send command \"Enable EIP Assembly Size Enhancement\" failed. Target: " + target;
         QCOMPARE(answer.boxes().size(), 2);
-        QCOMPARE(answer.boxes().at(1).text, failed);
-        QCOMPARE(answer.boxes().at(1).icon, QMessageBox::Critical);
-        QCOMPARE(logWhileBoxOpen, QStringList{failed});
-        QCOMPARE(w.log(), QStringList{failed});
+        QCOMPARE(answer.boxes().at(0).text, "Do you want to send command \"" + text + "\"");
+        QCOMPARE(answer.boxes().at(0).icon, QMessageBox::Question);
+        const QString report = "Send command \"" + text + "\" " + outcome + ". Target: " + target;
+        QCOMPARE(answer.boxes().at(1).text, report);
+        QCOMPARE(int(answer.boxes().at(1).icon), icon);
+        QCOMPARE(logWhileBoxOpen, QStringList{report});
+        QCOMPARE(w.log(), QStringList{report});
+        // Slot 0 of the analog area, after the built-in terminals.
+        if (station != 1)
+            QCOMPARE(w.station.requestTexts(), std::vector<std::string>{"fc6 12048 1 [0x0002]"});
+        if (station == 0)
+            QCOMPARE(w.station.connectionCount(), 1);
         QVERIFY(dialog.isVisible());
     }
 
