@@ -387,7 +387,10 @@ void ProfileReader::readCommands(CommandList &commands)
             if (name == QLatin1String("TextId")) {
                 entry.TextId = value.toString();
             } else if (name == QLatin1String("Address")) {
-                entry.Address = quint16(decimal(value));
+                // Kept whole, so a register outside 0-65535 is refused instead of wrapped.
+                bool ok = false;
+                const int address = value.toInt(&ok, 10);
+                entry.Address = ok ? address : -1;
             } else if (name == QLatin1String("CoupleType")) {
                 entry.CoupleType = quint16(hexadecimal(value));
             } else if (name == QLatin1String("Number")) {

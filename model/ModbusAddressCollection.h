@@ -14,7 +14,7 @@
 struct CommandEntry
 {
     QString TextId;        // the command's name as shown
-    quint16 Address = 0;   // register a coupler command writes
+    qint32 Address = -1;   // register a coupler command writes; -1 when the profile gives none that reads
     quint16 CoupleType = 0;
     qint32 Number = 0;
 };

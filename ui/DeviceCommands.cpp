@@ -320,6 +320,8 @@ void DeviceCommands::refill_current_tab()
         break;
     case AddressTab:
         views.address->clear();
+        if (item)
+            views.address->showAddresses(current_coupler, module);
         break;
     case ParameterTab:
         // clear() keeps a value still being typed: it belongs to the row shown so far.
@@ -333,6 +335,8 @@ void DeviceCommands::refill_current_tab()
         break;
     case PowerTab:
         views.power->clear();
+        if (item)
+            views.power->showPower(current_coupler, module);
         break;
     default:
         break;

@@ -9,6 +9,8 @@
 #include "ui/ItemManagerImpl.h"
 #include "base/LogTableWidget.h"
 #include "model/ModbusAddressCollection.h"
+#include "model/ModbusAddressTable.h"
+#include "ui/ModbusInfoDialog.h"
 #include "model/parser_exception.h"
 
 #include <boost/make_shared.hpp>
@@ -17,6 +19,7 @@
 
 namespace {
 
+const int mapping_column = 1;
 const int project_column = 3;
 const QString built_in_skipped_parameter = QStringLiteral("DIFilterTime");
 
@@ -323,9 +326,45 @@ void ParameterTreeWidget::removeEditor(ParameterTreeWidgetItem *row)
 
 void ParameterTreeWidget::showMapping(const QModelIndex &index)
 {
-    // A register's information is looked up in the coupler's address table; without one
-    // in the program, a click opens nothing.
-    Q_UNUSED(index);
+    if (index.column() != mapping_column || !coupler)
+        return;
+    auto *row = dynamic_cast<ParameterTreeWidgetItem *>(itemFromIndex(index));
+    QTreeWidgetItem *parentRow = row ? row->QTreeWidgetItem::parent() : nullptr;
+    if (!parentRow)
+        return;
+    const std::optional<ModbusAddressEntry> entry =
+        findMappingEntry(ModbusAddressTable(coupler).entries(), parentRow->text(0), row->text(0),
+                         row->itemData().parameter.DisplayName);
+    if (entry)
+        ModbusInfoDialog::showModbusInfo(*entry, row->text(mapping_column));
+}
+
+std::optional<ModbusAddressEntry> ParameterTreeWidget::findMappingEntry(const QList<ModbusAddressEntry> &entries,
+                                                                         const QString &parentText,
+                                                                         const QString &rowText,
+                                                                         const QString &displayName)
+{
+    const QChar hash = QLatin1Char('#');
+    for (const ModbusAddressEntry &entry : entries) {
+        if (!parentText.contains(hash)) {
+            if (entry.parameter.DisplayName == displayName)
+                return entry;
+            continue;
+        }
+        if (entry.label != parentText)
+            continue;
+        if (!rowText.contains(hash)) {
+            if (entry.parameter.DisplayName == rowText)
+                return entry;
+            continue;
+        }
+        // "%1 #%2": the name before the blank, the channel after the "#".
+        const int at = rowText.indexOf(hash);
+        if (rowText.left(at).chopped(at > 0 ? 1 : 0) == entry.parameter.DisplayName
+            && rowText.mid(at + 1) == QString::number(entry.channel))
+            return entry;
+    }
+    return std::nullopt;
 }
 
 void ParameterTreeWidget::broadcastChange(const QString &name, int channel, const QMap<QString, QString> &attributes)

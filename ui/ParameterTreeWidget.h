@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/BaseModule.h"
+#include "model/ModbusAddressTable.h"
 #include "model/NetworkAdapter.h"
 #include "model/ParameterMap.h"
 #include "ui/ParameterTreeWidgetItem.h"
@@ -14,6 +15,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <optional>
 #include <vector>
 
 class EnterReturnedQLineEdit;
@@ -59,6 +61,12 @@ public:
     void startEdit(const QModelIndex &index);
     // Click into column 1: opens the Modbus information of the row's register.
     void showMapping(const QModelIndex &index);
+    // The address-table row of a clicked row, from its parent's and its own column-0 text
+    // and its record's display name: the first row by display name, or, under a parent
+    // whose text holds "#", the first of that label by name or by "name #channel".
+    static std::optional<ModbusAddressEntry> findMappingEntry(const QList<ModbusAddressEntry> &entries,
+                                                              const QString &parentText, const QString &rowText,
+                                                              const QString &displayName);
 
     // The item manager for the entry's strategy kind; empty for an unknown kind.
     boost::shared_ptr<ItemManager> createManager(const ParameterEntry &entry);

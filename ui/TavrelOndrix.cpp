@@ -1,6 +1,9 @@
 #include "ui/TavrelOndrix.h"
 #include "ui_TavrelOndrix.h"
 
+#include "ui/AboutDlg.h"
+#include "ui/SpecialCommandDlg.h"
+
 #include "comm/modbus/Communicator.h"
 #include "ui/DeviceCommands.h"
 #include "ui/DeviceTreeWidgetItem.h"
@@ -468,3 +471,17 @@ void TavrelOndrix::on_actionSave_triggered() { ProjectCommands(this).save(); }
 void TavrelOndrix::on_actionAutomatic_Scan_triggered() { ScanCommands(this).automaticScan(); }
 void TavrelOndrix::on_actionChange_IP_triggered() { ScanCommands(this).changeIp(true); }
 void TavrelOndrix::on_actionChange_IP_Offline_triggered() { ScanCommands(this).changeIp(false); }
+
+void TavrelOndrix::on_actionSpecial_Commands_triggered()
+{
+    if (!current_coupler)
+        return;
+    SpecialCommandDlg dialog(current_coupler, ui->log_tableWidget, this);
+    dialog.exec();
+}
+
+void TavrelOndrix::on_actionAbout_triggered()
+{
+    AboutDlg dialog(this);
+    dialog.exec();
+}

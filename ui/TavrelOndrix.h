@@ -92,6 +92,8 @@ private Q_SLOTS:
     void on_actionMonitoring_Once_triggered();
     // Clicks into the parameter view: see the double-click above.
     void on_parameter_treeWidget_clicked(const QModelIndex &index);
+    void on_actionSpecial_Commands_triggered();
+    void on_actionAbout_triggered();
     void log_tableWidget_customMenuRequested(const QPoint &point);
     void upload_monitoring();
     void change_language();

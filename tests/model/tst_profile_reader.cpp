@@ -82,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(profile->couplerCommands.entries.size(), 2);
         const CommandEntry reset = profile->couplerCommands.entries.at(0);
         QCOMPARE(reset.TextId, QStringLiteral("Factory Reset"));
-        QCOMPARE(reset.Address, quint16(1007));
+        QCOMPARE(reset.Address, 1007);
         QCOMPARE(reset.CoupleType, quint16(1794));
         QCOMPARE(reset.Number, 0x5AA5);
         QCOMPARE(profile->couplerCommands.entries.at(1).Number, -1);

@@ -7,6 +7,8 @@
 #include "ui/ParameterTreeWidget.h"
 #include "ui/ParameterTreeWidgetItem.h"
 #include "ui/TavrelOndrix.h"
+#include "ui/ModbusInfoDialog.h"
+#include "tests/support/ModalAnswerer.h"
 #include "tests/ui/device_fixture.h"
 
 #include <QTabWidget>
@@ -45,9 +47,18 @@ private Q_SLOTS:
         ParameterTreeWidgetItem *guard = row(view, "Life Guard Time");
         QVERIFY(guard);
 
-        // A click into the mapping column of a row opens nothing while no address table
-        // matches; it must not disturb the row either.
+        // A click into the mapping column opens the register's information; it must not
+        // disturb the row either.
+        ModalAnswerer answer;
+        QStringList shown;
+        answer.dialog([&shown](QWidget *dialog) {
+            if (auto *info = qobject_cast<ModbusInfoDialog *>(dialog))
+                shown = info->rowValues();
+            dialog->close();
+        });
         emit view->clicked(view->indexFromItem(guard, 1));
+        QVERIFY(answer.waitUntilDone());
+        QCOMPARE(shown, (QStringList{"3", "6", "0x0834", "2100", "0x0835", "2101"}));
 
         window.modified = false;
         emit view->doubleClicked(view->indexFromItem(guard, 3));
