@@ -1,0 +1,3614 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR" sourcelanguage="en">
+    <context>
+        <name>AddModuleDlg</name>
+        <message>
+            <source>Add Module</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Title :</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Model</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Description</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please input a title</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>AddNetworkAdapterDlg</name>
+        <message>
+            <source>Add Network Coupler</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Title :</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IP Address :</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Build-in Module</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> Output size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please input a valid IP Address.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Communication setting of the network coulper already exist.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please input a title</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select a network coupler model.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>AutomaticScanDlg</name>
+        <message>
+            <source>Automatic Scan</source>
+            <translation>자동 검색</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IP Address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mac Address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Subnet Mask</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gateway</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Overwrite the project</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add to project</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blink LED</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unselect All</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatic Scanning...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Abort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatic scan failed: no network adapter could send the search.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scanning Complete.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Auto scan is successfully completed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No devices found.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>modify</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to send the new IP settings: no network adapter could send them. Target: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IP data modify finish</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>BaseModule</name>
+        <message>
+            <source>%1 'I'</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 'II'</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 %2 is out of range; %3 is used.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input count</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output count</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output count %1 is more than a %2 module holds; %3 is used.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Communicator</name>
+        <message>
+            <source>Parameter '%1' has no project value and is not downloaded. Target: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Parameter '%1' has no access method and is not downloaded. Target: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Parameter '%1' is longer than 64 words and is not downloaded. Target: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Parameter '%1' has no access method and is not uploaded. Target: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product Code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware Revision</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life Guard Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Keep Module Bus Running on Module Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Host Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Terminal I Input Points 10/11 Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Terminal II Input Points 10/11 Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Digital Input Filter Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Digital Output Error Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Digital Output Error Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Analog Output Error Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Analog Output Error Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error Code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Conversion Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input Scale Range Upper Limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input Scale Range Lower Limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input Filter Frame Size (0 = Disable)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output Scale Range Upper Limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output Scale Range Lower Limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output Update Time (0 = Disable)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input Maximum Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input Minimum Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sensor Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel Detect</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Celsius / Fahrenheit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Temperature Offset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cold Junction Compensation Source</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel Status</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Digital Input</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pulse Input Method</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Digital Input Polarity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI 1 Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI 2 Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI 3 Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI 4 Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI A Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI B Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI Z Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI 1 Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI 2 Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI 3 Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI 4 Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI A Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI B Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI Z Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Digital Output</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO byte 0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO status byte 0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pulse Output Method</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Digital Output Polarity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO 1 Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO 2 Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO 3 Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO 4 Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO A Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO B Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO Abort Connection Option</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO 1 abort connection option</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO 2 abort connection option</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO 3 abort connection option</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO 4 abort connection option</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO A abort connection option</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO B abort connection option</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PWM Output Setting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PWM Output D0 setting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PWM Output D1/PB setting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Setting0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Setting0 Motion Cycle Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Setting0 V Bias</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Backlash compensation (pulse)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Additional Position Modulo Range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1st additional position modulo range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2nd additional position modulo range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Additional Home Offset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1st additional home offset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2nd additional home offset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gear</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gear Master Direction Limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gear Slave (PU) Direction Limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gear Moving Average Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gear Following error window</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gear Following error time out</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sub Error code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CAM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CAM MasterOffset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CAM SlaveOffset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CAM StartMode (Slave Start Direction)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CAM EngageMode (Master)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CAM EngagePosition (Master)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CAM EngageDirection (Master)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Output Setting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Output Setting 0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Output Setting 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Output Setting 2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Channel Enable Byte 0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture status byte 0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Setting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Setting Ch0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Setting Ch1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Setting Ch2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Setting Ch3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Setting Ch4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Setting Ch5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Value 0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Value 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Value 2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Value 3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Value 4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Value 5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Trigger Setting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Trigger Setting 0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Trigger Setting 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Trigger Setting 2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Trigger Setting 3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Abort connection option code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Controlword</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Statusword</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fault reaction option code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mode of operation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mode of operation display</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Position demand value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Position actual internal value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Position actual value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Velocity demand value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Velocity actual value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Target Position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Position Range Limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Min position range limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Max position range limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Home offset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software Position Limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Min position limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Max position limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Max profile velocity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Max motor speed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Profile velocity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Profile acceleration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Profile deceleration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quick stop deceleration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Position Encoder Resolution</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Encoder increments</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motor revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gear Ratio</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motor shaft revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Driving shaft revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Feed Constant</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Feed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Shaft revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Homing method</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Homing Speeds</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Homing speed during search for switch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Homing speed during search for zero</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Homing acceleration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Profile jerk 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Max acceleration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Max deceleration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Additional Position Actual Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1st additional position actual value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2nd additional position actual value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Additional Position Encoder Resolution Increments</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1st additional position encoder resolution - encoder increments</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2nd additional position encoder resolution - encoder increments</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Additional Gear Ratio Motor Shaft</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1st additional gear ratio - motor shaft revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2nd additional gear ratio - motor shaft revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Additional Feed Constant Feed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1st additional feed constant - feed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2nd additional feed constant - feed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Additional Position Encoder Resolution Revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1st additional position encoder resolution - motor revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2nd additional position encoder resolution - motor revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Additional Gear Ratio Driving Shaft</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1st additional gear ratio - driving shaft revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2nd additional gear ratio - driving shaft revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Additional Feed Constant Driving Shaft</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1st additional feed constant - driving shaft revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2nd additional feed constant - driving shaft revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Position demand internal value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Digital inputs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Target velocity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter0 Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter0 Computed Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter0 Control bit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter0 Initial value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter0 Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter0 Computed mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter0 Sampling time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter1 Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter1 Computed Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter1 Control bit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter1 Initial value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter1 Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter1 Computed mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter1 Sampling time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter2 Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter2 Computed Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter2 Control bit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter2 Initial value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter2 Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter2 Computed mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter2 Sampling time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter3 Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter3 Computed Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter3 Control bit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter3 Initial value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter3 Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter3 Computed mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter3 Sampling time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Module Mode</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CompareOfflineDlg</name>
+        <message>
+            <source>Compare with Offline</source>
+            <translation>오프라인과 비교</translation>
+        </message>
+        <message>
+            <source>Item</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Offline Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Online Value</source>
+            <translation>온라인 값</translation>
+        </message>
+        <message>
+            <source>Start Compare</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>#%1: Non-exist offline</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>#%1: Non-exist online</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connection failed. Cannot connect to Target: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Comparision completed. Configuration is equal. Target: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Comparision completed. Configuration is different. Target: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CouplerList</name>
+        <message>
+            <source>Coupler catalog '%1' cannot be read; no coupler models are available.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>product code '%1' is not a number; the row is skipped.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the module catalog has no built-in I/O terminal (product code 0xFFFF); placeholder modules are used.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ExportTagDlg</name>
+        <message>
+            <source>Export Tag Dialog</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PU counter Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>EIP Assembly Size Enhancement</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File '%1' exists? Do you want to replace it?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to write file '%1' in the folder '%2'</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No files has been exported!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Successfully export %1 file(s) '%2' in the folder '%3'</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>IOTreeWidget</name>
+        <message>
+            <source>Update project value failed. Invalid item: %1. Must be HEX format and length %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update project value failed. Invalid item: %1. Must be DEC format and value is between -32768~32767</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update project value failed. Invalid item: %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Network coupler has no output bit. Target: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connection failed. Please check field of IP and port is correct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download output bit is completed. Target: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download analog output is completed. Target: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This network coupler has no module. Target: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>IPWidget</name>
+        <message>
+            <source>Form</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"%1" is not a valid %2. Enter four numbers from 0 to 255 separated by dots.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IP address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 cannot be the IP address of a coupler: 0.0.0.0, 255.255.255.255 and multicast addresses (224.0.0.0 to 239.255.255.255) are not allowed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>subnet mask</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is not a valid subnet mask: its one bits must be contiguous from the left (for example 255.255.255.0).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>gateway</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ItemManagerImpl</name>
+        <message>
+            <source>N/A</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Product Code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Firmware Revision</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life Guard Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Keep Module Bus Running on Module Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Host Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Terminal I Input Points 10/11 Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Terminal II Input Points 10/11 Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Digital Input Filter Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Digital Output Error Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Digital Output Error Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Analog Output Error Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Analog Output Error Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error Code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Conversion Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input Scale Range Upper Limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input Scale Range Lower Limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input Filter Frame Size (0 = Disable)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output Scale Range Upper Limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output Scale Range Lower Limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Output Update Time (0 = Disable)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input Maximum Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Input Minimum Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sensor Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel Detect</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Celsius / Fahrenheit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Temperature Offset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cold Junction Compensation Source</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel Status</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Digital Input</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pulse Input Method</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Digital Input Polarity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI 1 Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI 2 Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI 3 Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI 4 Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI A Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI B Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI Z Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI 1 Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI 2 Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI 3 Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI 4 Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI A Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI B Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DI Z Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Digital Output</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO byte 0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO status byte 0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pulse Output Method</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Digital Output Polarity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO 1 Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO 2 Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO 3 Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO 4 Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO A Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO B Function</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO Abort Connection Option</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO 1 abort connection option</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO 2 abort connection option</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO 3 abort connection option</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO 4 abort connection option</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO A abort connection option</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DO B abort connection option</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PWM Output Setting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PWM Output D0 setting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PWM Output D1/PB setting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Setting0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Setting0 Motion Cycle Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Setting0 V Bias</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Backlash compensation (pulse)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Additional Position Modulo Range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1st additional position modulo range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2nd additional position modulo range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Additional Home Offset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1st additional home offset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2nd additional home offset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gear</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gear Master Direction Limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gear Slave (PU) Direction Limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gear Moving Average Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gear Following error window</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gear Following error time out</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sub Error code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CAM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CAM MasterOffset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CAM SlaveOffset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CAM StartMode (Slave Start Direction)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CAM EngageMode (Master)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CAM EngagePosition (Master)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CAM EngageDirection (Master)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Output Setting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Output Setting 0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Output Setting 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Output Setting 2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Channel Enable Byte 0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture status byte 0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Setting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Setting Ch0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Setting Ch1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Setting Ch2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Setting Ch3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Setting Ch4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Setting Ch5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Value 0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Value 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Value 2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Value 3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Value 4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Capture Value 5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Trigger Setting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Trigger Setting 0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Trigger Setting 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Trigger Setting 2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Trigger Setting 3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Abort connection option code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Controlword</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Statusword</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fault reaction option code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mode of operation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mode of operation display</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Position demand value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Position actual internal value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Position actual value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Velocity demand value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Velocity actual value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Target Position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Position Range Limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Min position range limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Max position range limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Home offset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Software Position Limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Min position limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Max position limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Max profile velocity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Max motor speed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Profile velocity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Profile acceleration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Profile deceleration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quick stop deceleration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Position Encoder Resolution</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Encoder increments</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motor revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gear Ratio</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motor shaft revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Driving shaft revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Feed Constant</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Feed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Shaft revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Homing method</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Homing Speeds</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Homing speed during search for switch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Homing speed during search for zero</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Homing acceleration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Profile jerk 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Max acceleration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Max deceleration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Additional Position Actual Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1st additional position actual value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2nd additional position actual value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Additional Position Encoder Resolution Increments</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1st additional position encoder resolution - encoder increments</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2nd additional position encoder resolution - encoder increments</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Additional Gear Ratio Motor Shaft</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1st additional gear ratio - motor shaft revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2nd additional gear ratio - motor shaft revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Additional Feed Constant Feed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1st additional feed constant - feed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2nd additional feed constant - feed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Additional Position Encoder Resolution Revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1st additional position encoder resolution - motor revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2nd additional position encoder resolution - motor revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Additional Gear Ratio Driving Shaft</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1st additional gear ratio - driving shaft revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2nd additional gear ratio - driving shaft revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Additional Feed Constant Driving Shaft</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1st additional feed constant - driving shaft revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2nd additional feed constant - driving shaft revolutions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Position demand internal value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Digital inputs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Target velocity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter0 Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter0 Computed Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter0 Control bit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter0 Initial value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter0 Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter0 Computed mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter0 Sampling time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter1 Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter1 Computed Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter1 Control bit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter1 Initial value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter1 Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter1 Computed mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter1 Sampling time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter2 Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter2 Computed Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter2 Control bit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter2 Initial value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter2 Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter2 Computed mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter2 Sampling time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter3 Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter3 Computed Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter3 Control bit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter3 Initial value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter3 Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter3 Computed mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Counter3 Sampling time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Module Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2 ms</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>5 ms</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>10 ms</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>15 ms</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>25 ms</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>60 ms</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>0.5 ms (fast conversion, one channel only)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Disable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>-10 V ~ 10 V</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>-5 V ~ 5 V</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1 V ~ 5 V</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>-20 mA ~ 20 mA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>4 mA ~ 20 mA</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>J-Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>K-Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>R-Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>S-Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>T-Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>E-Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>N-Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>B-Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C-Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>L-Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>U-Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TXK/XK(L)-Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TBP/BP A1-Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TBP/BP A2-Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TBP/BP A3-Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>M-Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PT100-385</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PT100-392</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PT1000-385</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PT1000-392</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LGNi1000</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ni100</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ni1000</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cu50</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cu100</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>User-defined</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>0-500Ω</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>0-5KΩ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>-2V-2V</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>-1V-1V</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>-500mV-500mV</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>-250mV-250mV</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>-125mV-125mV</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>-62.5mV-62.5mV</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>-31.5mV-31.5mV</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>JPT100</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PT200</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PT500</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ni120</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Celsius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fahrenheit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Built-in temperature sensor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 0 temperature</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 1 temperature</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 2 temperature</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 3 temperature</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>General Input</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Simple Counter 0/1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bidirectional Counter 0 A/B Phase Quadrature 1X</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bidirectional Counter 0 A/B Phase Quadrature 2X</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bidirectional Counter 0 A/B Phase Quadrature 4X</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bidirectional Counter 0 Up &amp; down</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bidirectional Counter 0 Pulse &amp; Direction</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bidirectional Counter 1 RunStop &amp; Reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Simple Counter 2/3 RunStop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Simple Counter 2/3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bidirectional Counter 1 A/B Phase Quadrature 1X</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bidirectional Counter 1 A/B Phase Quadrature 2X</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bidirectional Counter 1 A/B Phase Quadrature 4X</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bidirectional Counter 1 Up &amp; down</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bidirectional Counter 1 Pulse &amp; Direction</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bidirectional Counter 0 RunStop &amp; Reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Simple Counter 0/1 RunStop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Module configuration changed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Module bus communication error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Number of modules exceeds 16</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Module power supply overload</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life guard time-out</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown module detected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Module parameter error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Built-in I/O error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Watchdog reset occurred</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Internal memory error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fieldbus connection lost</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reserved</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 0 input over range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 1 input over range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 2 input over range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 3 input over range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 0 input under range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 1 input under range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 2 input under range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 3 input under range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 0 wire break</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 1 wire break</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 2 wire break</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 3 wire break</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>External 24 V power supply failure</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Parameter setting error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hardware failure</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Module internal communication error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 0 over range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 1 over range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 2 over range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 3 over range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 0 under range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 1 under range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 2 under range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 3 under range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 0 sensor open circuit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 1 sensor open circuit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 2 sensor open circuit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 3 sensor open circuit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cold junction compensation error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mapping table error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Over range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Under range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sensor open circuit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>KSTXmlParser</name>
+        <message>
+            <source>at line %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the end of the file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>XML error at line %1, column %2: %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Expected %1 but found %2 %3.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;%1&gt; at line %2 must not contain elements, found %3 %4.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion group "%1" at line %2 holds %3 bytes; a motion group holds at most %4 bytes.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion object "%1" at line %2 is %3 bytes long; a motion object holds at most %4 bytes.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a member default</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1: DefaultValue %2 of &lt;Ref&gt; "%3" at line %4.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;Ref&gt; "%1" at line %2 is %3 words long; a register block holds at most %4 words.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;Ref&gt; "%1" at line %2 nests groups deeper than %3 levels.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1: Number "%2" of command "%3" %4.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tag has wrong attribute</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;%1&gt; %2 must have ID as its first attribute.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The file %1 is missing.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The file %1 cannot be read: %2</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ModbusParameterAddress</name>
+        <message>
+            <source>Value is not valid decimal format or range is out of %1~%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Length should be less than %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Text should not be empty.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Value should be Hex format.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Value should be float format.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ModuleList</name>
+        <message>
+            <source>Module catalog '%1' cannot be read; no module models are available.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>kind %1 is no module kind (0 to 4); the row is skipped.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>product code '%1' is not a number; the row is skipped.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NetworkAdapter</name>
+        <message>
+            <source>Exceed the maximum number 16 of modules.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exceed the maximum power supply 10 W, current power consumption %1 W</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NetworkSettingDlg</name>
+        <message>
+            <source>Mac Address :</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IP Address :</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sub Mask :</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gateway :</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change IP address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connection failed. cannot connect to Target: %1 IP: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IP changing only effect on this project.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change IP address(Offline)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change IP to %1, Submask to %2, Gateway to %3. Target: %4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change IP to %1 locally(Project only), Target: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to send the new IP settings: no network adapter could send them. Target: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ParameterTreeWidget</name>
+        <message>
+            <source>Update project value failed. Reason: %1. Target: %2, %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Warning: The valid value should be between %1~%2. Target: %3, %4</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Failed to connect to network coupler. Please check field of IP is correct. Target: %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Operation failed. Current firmware version of this coupler is '%1'. Please update the firmware of coupler to version above '1.0.1.0' for supporting analog and temperature module.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connection failed. Please check field of IP and port is correct.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Detect unrecognized module(s). Please download newer version of %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Module setting is different between online and offline. Target: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Offline and online configuration is different. Please correct problems according to next dialog.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>RemoteModifyIP</name>
+        <message>
+            <source>RemoteModifyIP</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IP :</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Subnet mask :</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gateway:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TavrelOndrix</name>
+        <message>
+            <source>Ondrix</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>IO / Modules</source>
+            <translation>I/O / 모듈</translation>
+        </message>
+        <message>
+            <source>Channel Name</source>
+            <translation>채널 이름</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>유형</translation>
+        </message>
+        <message>
+            <source>Online Value</source>
+            <translation>온라인 값</translation>
+        </message>
+        <message>
+            <source>Project Value</source>
+            <translation>프로젝트 값</translation>
+        </message>
+        <message>
+            <source>Address Map</source>
+            <translation>주소 맵</translation>
+        </message>
+        <message>
+            <source>Slot# / Model</source>
+            <translation>슬롯 번호 / 모델</translation>
+        </message>
+        <message>
+            <source>Ch#</source>
+            <translation>채널 번호</translation>
+        </message>
+        <message>
+            <source>Input Word(3x)</source>
+            <translation>입력 워드(3x)</translation>
+        </message>
+        <message>
+            <source>Input Bit(1x)</source>
+            <translation>입력 비트(1x)</translation>
+        </message>
+        <message>
+            <source>Output Word(4x)</source>
+            <translation>출력 워드(4x)</translation>
+        </message>
+        <message>
+            <source>Output Bit(0x)</source>
+            <translation>출력 비트(0x)</translation>
+        </message>
+        <message>
+            <source>Parameter</source>
+            <translation>파라미터</translation>
+        </message>
+        <message>
+            <source>Modbus Mapping</source>
+            <translation>Modbus 매핑</translation>
+        </message>
+        <message>
+            <source>Power Information</source>
+            <translation>전원 정보</translation>
+        </message>
+        <message>
+            <source>Total Consumption(5V)</source>
+            <translation>총 소비 전력(5V)</translation>
+        </message>
+        <message>
+            <source>Total Consumption(24V)</source>
+            <translation>총 소비 전력(24V)</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>파일(&amp;F)</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>편집</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>추가</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>보기</translation>
+        </message>
+        <message>
+            <source>Online</source>
+            <translation>온라인</translation>
+        </message>
+        <message>
+            <source>Tools</source>
+            <translation>도구</translation>
+        </message>
+        <message>
+            <source>Change Language</source>
+            <translation>언어 변경</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>도움말</translation>
+        </message>
+        <message>
+            <source>Toolbar</source>
+            <translation>도구 모음</translation>
+        </message>
+        <message>
+            <source>Project Window</source>
+            <translation>프로젝트 창</translation>
+        </message>
+        <message>
+            <source>Log Message</source>
+            <translation>로그 메시지</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>날짜</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>시간</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>메시지</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>열기</translation>
+        </message>
+        <message>
+            <source>Ctrl+O</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New</source>
+            <translation>새로 만들기</translation>
+        </message>
+        <message>
+            <source>Ctrl+N</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>저장</translation>
+        </message>
+        <message>
+            <source>Ctrl+S</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation>다른 이름으로 저장</translation>
+        </message>
+        <message>
+            <source>Export Tag</source>
+            <translation>태그 내보내기</translation>
+        </message>
+        <message>
+            <source>Export PLCopenXML</source>
+            <translation>PLCopenXML 내보내기</translation>
+        </message>
+        <message>
+            <source>Export EtherNet/IP EDS</source>
+            <translation>EtherNet/IP EDS 내보내기</translation>
+        </message>
+        <message>
+            <source>Network Coupler</source>
+            <translation>네트워크 커플러</translation>
+        </message>
+        <message>
+            <source>Ctrl+A</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Module</source>
+            <translation>모듈</translation>
+        </message>
+        <message>
+            <source>Ctrl+M</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Move Up</source>
+            <translation>위로 이동</translation>
+        </message>
+        <message>
+            <source>Shift+Up</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Move Down</source>
+            <translation>아래로 이동</translation>
+        </message>
+        <message>
+            <source>Shift+Down</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>삭제</translation>
+        </message>
+        <message>
+            <source>Del</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>이름 바꾸기</translation>
+        </message>
+        <message>
+            <source>Ctrl+R</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Change IP (Offline)</source>
+            <translation>IP 변경(오프라인)</translation>
+        </message>
+        <message>
+            <source>Automatic Scan</source>
+            <translation>자동 검색</translation>
+        </message>
+        <message>
+            <source>Shift+S</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Compare with Offline</source>
+            <translation>오프라인과 비교</translation>
+        </message>
+        <message>
+            <source>Shift+C</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>다운로드</translation>
+        </message>
+        <message>
+            <source>Download All</source>
+            <translation>모두 다운로드</translation>
+        </message>
+        <message>
+            <source>Upload</source>
+            <translation>업로드</translation>
+        </message>
+        <message>
+            <source>Upload All</source>
+            <translation>모두 업로드</translation>
+        </message>
+        <message>
+            <source>Special Commands</source>
+            <translation>특수 명령</translation>
+        </message>
+        <message>
+            <source>Change IP</source>
+            <translation>IP 변경</translation>
+        </message>
+        <message>
+            <source>User-Defined Temp. Table</source>
+            <translation>사용자 정의 온도 테이블</translation>
+        </message>
+        <message>
+            <source>Start Monitoring</source>
+            <translation>모니터링 시작</translation>
+        </message>
+        <message>
+            <source>Shift+M</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Monitoring Once</source>
+            <translation>1회 모니터링</translation>
+        </message>
+        <message>
+            <source>Stop Monitoring</source>
+            <translation>모니터링 중지</translation>
+        </message>
+        <message>
+            <source>Shift+O</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Modbus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>About Ondrix...</source>
+            <translation>Ondrix 정보...</translation>
+        </message>
+        <message>
+            <source>High Speed Output Point Setting</source>
+            <translation>고속 출력 점 설정</translation>
+        </message>
+        <message>
+            <source>Chinese Simplified</source>
+            <translation>중국어(간체)</translation>
+        </message>
+        <message>
+            <source>Chinese Tradition</source>
+            <translation>중국어(번체)</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>영어</translation>
+        </message>
+        <message>
+            <source>French</source>
+            <translation>프랑스어</translation>
+        </message>
+        <message>
+            <source>German</source>
+            <translation>독일어</translation>
+        </message>
+        <message>
+            <source>Italian</source>
+            <translation>이탈리아어</translation>
+        </message>
+        <message>
+            <source>Japanese</source>
+            <translation>일본어</translation>
+        </message>
+        <message>
+            <source>Korean</source>
+            <translation>한국어</translation>
+        </message>
+        <message>
+            <source>Polish</source>
+            <translation>폴란드어</translation>
+        </message>
+        <message>
+            <source>Russian</source>
+            <translation>러시아어</translation>
+        </message>
+        <message>
+            <source>Spanish</source>
+            <translation>스페인어</translation>
+        </message>
+        <message>
+            <source>Turkish</source>
+            <translation>터키어</translation>
+        </message>
+        <message>
+            <source>Download parameters is completed. Target: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download parameters is failed. Target: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download parameters is completed. Target: %1 and it's modules</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download parameters is failed. Target: %1 and all it's modules</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>output bit/value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>parameters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Upload %1 is completed. Target: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Upload %1 is failed. Target: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Upload parameteres is completed. Target: %1 and it's modules</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Upload parameteres is failed. Target: %1 and it's modules</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>output bit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Monitor %1 is completed. Target: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Monitor %1 is failed. Target: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select directory to export tag</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Target: %1 has error. Error code: %2. Error message: %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Project is modified. Do you want to save?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New empty project is created.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select Tavrel Ondrix Project to open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ondrix Project(*.ondp);; All files (*.*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open project is completed. Path: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open project is failed. Path: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot open project file created by newer version %1, Current version: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose location to save project file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ondrix Project(*.ondp)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save project is failed. Path: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save project is completed. Path: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add network coupler successfully, Target: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to add module "%1". %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you really want to delete %1?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete item successfully, Target: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New name:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Name cannot be empty.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to start monitoring. %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to stop monitoring?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>There has at least two network coupler has same IP. Target: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Online setting is different to project setting. Target: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connection failed. Target: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Monitor is started.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Monitoring is stopped.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Parse Kesto.xml failed.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is started. ProductVersion:%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear Log</source>
+            <translation>로그 지우기</translation>
+        </message>
+        <message>
+            <source>Are sure you want to delete logs?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot load '%1' translation file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Terminate application?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Module configuration changed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Module bus communication error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Number of modules exceeds 16</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Module power supply overload</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Life guard time-out</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown module detected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Module parameter error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Built-in I/O error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Watchdog reset occurred</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Internal memory error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fieldbus connection lost</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reserved</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 0 input over range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 1 input over range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 2 input over range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 3 input over range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 0 input under range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 1 input under range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 2 input under range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 3 input under range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 0 wire break</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 1 wire break</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 2 wire break</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 3 wire break</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>External 24 V power supply failure</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Parameter setting error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hardware failure</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Module internal communication error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 0 over range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 1 over range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 2 over range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 3 over range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 0 under range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 1 under range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 2 under range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 3 under range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 0 sensor open circuit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 1 sensor open circuit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 2 sensor open circuit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Channel 3 sensor open circuit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cold junction compensation error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mapping table error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Over range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Under range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sensor open circuit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>readCsvFile</name>
+        <message>
+            <source>%1 fields where %2 are needed; the row is skipped.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1, row %2: %3</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>remote_io_utils</name>
+        <message>
+            <source>illegal value</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+</TS>
