@@ -5,70 +5,70 @@
         <name>AddModuleDlg</name>
         <message>
             <source>Add Module</source>
-            <translation type="unfinished" />
+            <translation>Modul hinzufügen</translation>
         </message>
         <message>
             <source>Title :</source>
-            <translation type="unfinished" />
+            <translation>Titel:</translation>
         </message>
         <message>
             <source>Model</source>
-            <translation type="unfinished" />
+            <translation>Modell</translation>
         </message>
         <message>
             <source>Description</source>
-            <translation type="unfinished" />
+            <translation>Beschreibung</translation>
         </message>
         <message>
             <source>Please input a title</source>
-            <translation type="unfinished" />
+            <translation>Bitte geben Sie einen Titel ein.</translation>
         </message>
     </context>
     <context>
         <name>AddNetworkAdapterDlg</name>
         <message>
             <source>Add Network Coupler</source>
-            <translation type="unfinished" />
+            <translation>Netzwerkkoppler hinzufügen</translation>
         </message>
         <message>
             <source>Title :</source>
-            <translation type="unfinished" />
+            <translation>Titel:</translation>
         </message>
         <message>
             <source>IP Address :</source>
-            <translation type="unfinished" />
+            <translation>IP-Adresse:</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Name</translation>
         </message>
         <message>
             <source>Build-in Module</source>
-            <translation type="unfinished" />
+            <translation>Integriertes Modul</translation>
         </message>
         <message>
             <source>Input size</source>
-            <translation type="unfinished" />
+            <translation>Eingangsgröße</translation>
         </message>
         <message>
             <source> Output size</source>
-            <translation type="unfinished" />
+            <translation> Ausgangsgröße</translation>
         </message>
         <message>
             <source>Please input a valid IP Address.</source>
-            <translation type="unfinished" />
+            <translation>Bitte geben Sie eine gültige IP-Adresse ein.</translation>
         </message>
         <message>
             <source>Communication setting of the network coulper already exist.</source>
-            <translation type="unfinished" />
+            <translation>Diese Kommunikationseinstellung des Netzwerkkopplers ist bereits vorhanden.</translation>
         </message>
         <message>
             <source>Please input a title</source>
-            <translation type="unfinished" />
+            <translation>Bitte geben Sie einen Titel ein.</translation>
         </message>
         <message>
             <source>Please select a network coupler model.</source>
-            <translation type="unfinished" />
+            <translation>Bitte wählen Sie ein Netzwerkkoppler-Modell aus.</translation>
         </message>
     </context>
     <context>
@@ -79,83 +79,83 @@
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Name</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>IP-Adresse</translation>
         </message>
         <message>
             <source>Mac Address</source>
-            <translation type="unfinished" />
+            <translation>MAC-Adresse</translation>
         </message>
         <message>
             <source>Subnet Mask</source>
-            <translation type="unfinished" />
+            <translation>Subnetzmaske</translation>
         </message>
         <message>
             <source>Gateway</source>
-            <translation type="unfinished" />
+            <translation>Gateway</translation>
         </message>
         <message>
             <source>Overwrite the project</source>
-            <translation type="unfinished" />
+            <translation>Projekt überschreiben</translation>
         </message>
         <message>
             <source>Add to project</source>
-            <translation type="unfinished" />
+            <translation>Zum Projekt hinzufügen</translation>
         </message>
         <message>
             <source>Scan</source>
-            <translation type="unfinished" />
+            <translation>Suchen</translation>
         </message>
         <message>
             <source>Blink LED</source>
-            <translation type="unfinished" />
+            <translation>LED blinken lassen</translation>
         </message>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>Alle auswählen</translation>
         </message>
         <message>
             <source>Unselect All</source>
-            <translation type="unfinished" />
+            <translation>Auswahl aufheben</translation>
         </message>
         <message>
             <source>Automatic Scanning...</source>
-            <translation type="unfinished" />
+            <translation>Automatische Suche läuft...</translation>
         </message>
         <message>
             <source>Abort</source>
-            <translation type="unfinished" />
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>Automatic scan failed: no network adapter could send the search.</source>
-            <translation type="unfinished" />
+            <translation>Automatische Suche fehlgeschlagen: Kein Netzwerkadapter konnte die Suchanfrage senden.</translation>
         </message>
         <message>
             <source>Scanning Complete.</source>
-            <translation type="unfinished" />
+            <translation>Suche abgeschlossen.</translation>
         </message>
         <message>
             <source>Auto scan is successfully completed.</source>
-            <translation type="unfinished" />
+            <translation>Die automatische Suche wurde erfolgreich abgeschlossen.</translation>
         </message>
         <message>
             <source>No devices found.</source>
-            <translation type="unfinished" />
+            <translation>Keine Geräte gefunden.</translation>
         </message>
         <message>
             <source>modify</source>
-            <translation type="unfinished" />
+            <translation>ändern</translation>
         </message>
         <message>
             <source>Failed to send the new IP settings: no network adapter could send them. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Die neuen IP-Einstellungen konnten nicht gesendet werden: Kein Netzwerkadapter konnte sie senden. Ziel: %1</translation>
         </message>
         <message>
             <source>IP data modify finish</source>
-            <translation type="unfinished" />
+            <translation>Die IP-Daten wurden geändert.</translation>
         </message>
     </context>
     <context>
@@ -189,163 +189,163 @@
         <name>Communicator</name>
         <message>
             <source>Parameter '%1' has no project value and is not downloaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Der Parameter '%1' hat keinen Projektwert und wird nicht in das Gerät geladen. Ziel: %2</translation>
         </message>
         <message>
             <source>Parameter '%1' has no access method and is not downloaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Für den Parameter '%1' gibt es keine Zugriffsart; er wird nicht in das Gerät geladen. Ziel: %2</translation>
         </message>
         <message>
             <source>Parameter '%1' is longer than 64 words and is not downloaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Der Parameter '%1' ist länger als 64 Wörter und wird nicht in das Gerät geladen. Ziel: %2</translation>
         </message>
         <message>
             <source>Parameter '%1' has no access method and is not uploaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Für den Parameter '%1' gibt es keine Zugriffsart; er wird nicht aus dem Gerät gelesen. Ziel: %2</translation>
         </message>
         <message>
             <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Vorgang fehlgeschlagen. Das Kopplerprofil enthält keinen Parameter '%1'. Ziel: %2</translation>
         </message>
         <message>
             <source>Product Code</source>
-            <translation type="unfinished" />
+            <translation>Produktcode</translation>
         </message>
         <message>
             <source>Firmware Revision</source>
-            <translation type="unfinished" />
+            <translation>Firmware-Version</translation>
         </message>
         <message>
             <source>Life Guard Time</source>
-            <translation type="unfinished" />
+            <translation>Life-Guard-Zeit</translation>
         </message>
         <message>
             <source>Keep Module Bus Running on Module Error</source>
-            <translation type="unfinished" />
+            <translation>Modulbus bei Modulfehler weiterbetreiben</translation>
         </message>
         <message>
             <source>Host Name</source>
-            <translation type="unfinished" />
+            <translation>Hostname</translation>
         </message>
         <message>
             <source>Terminal I Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Modus der Eingänge 10/11 von Klemme I</translation>
         </message>
         <message>
             <source>Terminal II Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Modus der Eingänge 10/11 von Klemme II</translation>
         </message>
         <message>
             <source>Input Size</source>
-            <translation type="unfinished" />
+            <translation>Eingangsgröße</translation>
         </message>
         <message>
             <source>Output Size</source>
-            <translation type="unfinished" />
+            <translation>Ausgangsgröße</translation>
         </message>
         <message>
             <source>Digital Input Filter Time</source>
-            <translation type="unfinished" />
+            <translation>Filterzeit der Digitaleingänge</translation>
         </message>
         <message>
             <source>Digital Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Fehlerverhalten der Digitalausgänge</translation>
         </message>
         <message>
             <source>Digital Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Fehlerwert der Digitalausgänge</translation>
         </message>
         <message>
             <source>Analog Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Fehlerverhalten der Analogausgänge</translation>
         </message>
         <message>
             <source>Analog Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Fehlerwert der Analogausgänge</translation>
         </message>
         <message>
             <source>Error Code</source>
-            <translation type="unfinished" />
+            <translation>Fehlercode</translation>
         </message>
         <message>
             <source>Conversion Time</source>
-            <translation type="unfinished" />
+            <translation>Wandlungszeit</translation>
         </message>
         <message>
             <source>Input Mode</source>
-            <translation type="unfinished" />
+            <translation>Eingangsmodus</translation>
         </message>
         <message>
             <source>Input Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Obergrenze des Eingangs-Skalierbereichs</translation>
         </message>
         <message>
             <source>Input Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Untergrenze des Eingangs-Skalierbereichs</translation>
         </message>
         <message>
             <source>Input Filter Frame Size (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Filterfenster des Eingangs (0 = aus)</translation>
         </message>
         <message>
             <source>Output Mode</source>
-            <translation type="unfinished" />
+            <translation>Ausgangsmodus</translation>
         </message>
         <message>
             <source>Output Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Obergrenze des Ausgangs-Skalierbereichs</translation>
         </message>
         <message>
             <source>Output Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Untergrenze des Ausgangs-Skalierbereichs</translation>
         </message>
         <message>
             <source>Output Update Time (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Aktualisierungszeit des Ausgangs (0 = aus)</translation>
         </message>
         <message>
             <source>Input Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>Eingangsmaximalwert</translation>
         </message>
         <message>
             <source>Input Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>Eingangsminimalwert</translation>
         </message>
         <message>
             <source>Sensor Type</source>
-            <translation type="unfinished" />
+            <translation>Sensortyp</translation>
         </message>
         <message>
             <source>Channel Detect</source>
-            <translation type="unfinished" />
+            <translation>Kanalerkennung</translation>
         </message>
         <message>
             <source>Celsius / Fahrenheit</source>
-            <translation type="unfinished" />
+            <translation>Celsius / Fahrenheit</translation>
         </message>
         <message>
             <source>Temperature Offset</source>
-            <translation type="unfinished" />
+            <translation>Temperaturoffset</translation>
         </message>
         <message>
             <source>Cold Junction Compensation Source</source>
-            <translation type="unfinished" />
+            <translation>Quelle der Vergleichsstellenkompensation</translation>
         </message>
         <message>
             <source>Channel Status</source>
-            <translation type="unfinished" />
+            <translation>Kanalstatus</translation>
         </message>
         <message>
             <source>Digital Input</source>
-            <translation type="unfinished" />
+            <translation>Digitaleingang</translation>
         </message>
         <message>
             <source>Pulse Input Method</source>
-            <translation type="unfinished" />
+            <translation>Impulseingangsart</translation>
         </message>
         <message>
             <source>Digital Input Polarity</source>
-            <translation type="unfinished" />
+            <translation>Polarität der Digitaleingänge</translation>
         </message>
         <message>
             <source>DI Function</source>
@@ -413,7 +413,7 @@
         </message>
         <message>
             <source>Digital Output</source>
-            <translation type="unfinished" />
+            <translation>Digitalausgang</translation>
         </message>
         <message>
             <source>DO byte 0</source>
@@ -425,11 +425,11 @@
         </message>
         <message>
             <source>Pulse Output Method</source>
-            <translation type="unfinished" />
+            <translation>Impulsausgangsart</translation>
         </message>
         <message>
             <source>Digital Output Polarity</source>
-            <translation type="unfinished" />
+            <translation>Polarität der Digitalausgänge</translation>
         </message>
         <message>
             <source>DO Function</source>
@@ -701,7 +701,7 @@
         </message>
         <message>
             <source>Error code</source>
-            <translation type="unfinished" />
+            <translation>Fehlercode</translation>
         </message>
         <message>
             <source>Controlword</source>
@@ -1093,7 +1093,7 @@
         </message>
         <message>
             <source>Module Mode</source>
-            <translation type="unfinished" />
+            <translation>Modulmodus</translation>
         </message>
     </context>
     <context>
@@ -1104,11 +1104,11 @@
         </message>
         <message>
             <source>Item</source>
-            <translation type="unfinished" />
+            <translation>Element</translation>
         </message>
         <message>
             <source>Offline Value</source>
-            <translation type="unfinished" />
+            <translation>Offline-Wert</translation>
         </message>
         <message>
             <source>Online Value</source>
@@ -1116,27 +1116,27 @@
         </message>
         <message>
             <source>Start Compare</source>
-            <translation type="unfinished" />
+            <translation>Vergleich starten</translation>
         </message>
         <message>
             <source>#%1: Non-exist offline</source>
-            <translation type="unfinished" />
+            <translation>#%1: offline nicht vorhanden</translation>
         </message>
         <message>
             <source>#%1: Non-exist online</source>
-            <translation type="unfinished" />
+            <translation>#%1: online nicht vorhanden</translation>
         </message>
         <message>
             <source>Connection failed. Cannot connect to Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Verbindung fehlgeschlagen. Keine Verbindung zum Ziel möglich: %1</translation>
         </message>
         <message>
             <source>Comparision completed. Configuration is equal. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Vergleich abgeschlossen. Die Konfiguration ist gleich. Ziel: %1</translation>
         </message>
         <message>
             <source>Comparision completed. Configuration is different. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Vergleich abgeschlossen. Die Konfiguration ist unterschiedlich. Ziel: %1</translation>
         </message>
     </context>
     <context>
@@ -1158,74 +1158,74 @@
         <name>ExportTagDlg</name>
         <message>
             <source>Export Tag Dialog</source>
-            <translation type="unfinished" />
+            <translation>Tags exportieren</translation>
         </message>
         <message>
             <source>PU counter Mode</source>
-            <translation type="unfinished" />
+            <translation>PU-Zählermodus</translation>
         </message>
         <message>
             <source>EIP Assembly Size Enhancement</source>
-            <translation type="unfinished" />
+            <translation>Erweiterte EIP-Assembly-Größe</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>File '%1' exists? Do you want to replace it?</source>
-            <translation type="unfinished" />
+            <translation>Die Datei '%1' ist bereits vorhanden. Möchten Sie sie ersetzen?</translation>
         </message>
         <message>
             <source>Failed to write file '%1' in the folder '%2'</source>
-            <translation type="unfinished" />
+            <translation>Die Datei '%1' im Ordner '%2' konnte nicht geschrieben werden.</translation>
         </message>
         <message>
             <source>No files has been exported!</source>
-            <translation type="unfinished" />
+            <translation>Es wurden keine Dateien exportiert!</translation>
         </message>
         <message>
             <source>Successfully export %1 file(s) '%2' in the folder '%3'</source>
-            <translation type="unfinished" />
+            <translation>%1 Datei(en) '%2' erfolgreich in den Ordner '%3' exportiert</translation>
         </message>
     </context>
     <context>
         <name>IOTreeWidget</name>
         <message>
             <source>Update project value failed. Invalid item: %1. Must be HEX format and length %2</source>
-            <translation type="unfinished" />
+            <translation>Projektwert nicht aktualisiert. Ungültiger Eintrag: %1. Erwartet wird ein Hexadezimalwert der Länge %2</translation>
         </message>
         <message>
             <source>Update project value failed. Invalid item: %1. Must be DEC format and value is between -32768~32767</source>
-            <translation type="unfinished" />
+            <translation>Projektwert nicht aktualisiert. Ungültiger Eintrag: %1. Erwartet wird ein Dezimalwert zwischen -32768 und 32767</translation>
         </message>
         <message>
             <source>Update project value failed. Invalid item: %1.</source>
-            <translation type="unfinished" />
+            <translation>Projektwert nicht aktualisiert. Ungültiger Eintrag: %1.</translation>
         </message>
         <message>
             <source>Network coupler has no output bit. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Der Netzwerkkoppler hat keine Ausgangsbits. Ziel: %1</translation>
         </message>
         <message>
             <source>Connection failed. Please check field of IP and port is correct</source>
-            <translation type="unfinished" />
+            <translation>Verbindung fehlgeschlagen. Bitte prüfen Sie, ob IP-Adresse und Port stimmen</translation>
         </message>
         <message>
             <source>Download output bit is completed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Ausgangsbits in das Gerät geschrieben. Ziel: %1</translation>
         </message>
         <message>
             <source>Download analog output is completed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Analogausgänge in das Gerät geschrieben. Ziel: %1</translation>
         </message>
         <message>
             <source>This network coupler has no module. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Dieser Netzwerkkoppler hat keine Module. Ziel: %1</translation>
         </message>
     </context>
     <context>
@@ -1236,174 +1236,174 @@
         </message>
         <message>
             <source>"%1" is not a valid %2. Enter four numbers from 0 to 255 separated by dots.</source>
-            <translation type="unfinished" />
+            <translation>"%1" ist ungültig (%2). Geben Sie vier durch Punkte getrennte Zahlen von 0 bis 255 ein.</translation>
         </message>
         <message>
             <source>IP address</source>
-            <translation type="unfinished" />
+            <translation>IP-Adresse</translation>
         </message>
         <message>
             <source>%1 cannot be the IP address of a coupler: 0.0.0.0, 255.255.255.255 and multicast addresses (224.0.0.0 to 239.255.255.255) are not allowed.</source>
-            <translation type="unfinished" />
+            <translation>%1 kann nicht die IP-Adresse eines Kopplers sein: 0.0.0.0, 255.255.255.255 und Multicast-Adressen (224.0.0.0 bis 239.255.255.255) sind nicht zulässig.</translation>
         </message>
         <message>
             <source>subnet mask</source>
-            <translation type="unfinished" />
+            <translation>Subnetzmaske</translation>
         </message>
         <message>
             <source>%1 is not a valid subnet mask: its one bits must be contiguous from the left (for example 255.255.255.0).</source>
-            <translation type="unfinished" />
+            <translation>%1 ist keine gültige Subnetzmaske: Ihre Einsen müssen von links lückenlos aufeinanderfolgen (zum Beispiel 255.255.255.0).</translation>
         </message>
         <message>
             <source>gateway</source>
-            <translation type="unfinished" />
+            <translation>Gateway</translation>
         </message>
     </context>
     <context>
         <name>ItemManagerImpl</name>
         <message>
             <source>N/A</source>
-            <translation type="unfinished" />
+            <translation>k. A.</translation>
         </message>
         <message>
             <source>Product Code</source>
-            <translation type="unfinished" />
+            <translation>Produktcode</translation>
         </message>
         <message>
             <source>Firmware Revision</source>
-            <translation type="unfinished" />
+            <translation>Firmware-Version</translation>
         </message>
         <message>
             <source>Life Guard Time</source>
-            <translation type="unfinished" />
+            <translation>Life-Guard-Zeit</translation>
         </message>
         <message>
             <source>Keep Module Bus Running on Module Error</source>
-            <translation type="unfinished" />
+            <translation>Modulbus bei Modulfehler weiterbetreiben</translation>
         </message>
         <message>
             <source>Host Name</source>
-            <translation type="unfinished" />
+            <translation>Hostname</translation>
         </message>
         <message>
             <source>Terminal I Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Modus der Eingänge 10/11 von Klemme I</translation>
         </message>
         <message>
             <source>Terminal II Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Modus der Eingänge 10/11 von Klemme II</translation>
         </message>
         <message>
             <source>Input Size</source>
-            <translation type="unfinished" />
+            <translation>Eingangsgröße</translation>
         </message>
         <message>
             <source>Output Size</source>
-            <translation type="unfinished" />
+            <translation>Ausgangsgröße</translation>
         </message>
         <message>
             <source>Digital Input Filter Time</source>
-            <translation type="unfinished" />
+            <translation>Filterzeit der Digitaleingänge</translation>
         </message>
         <message>
             <source>Digital Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Fehlerverhalten der Digitalausgänge</translation>
         </message>
         <message>
             <source>Digital Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Fehlerwert der Digitalausgänge</translation>
         </message>
         <message>
             <source>Analog Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Fehlerverhalten der Analogausgänge</translation>
         </message>
         <message>
             <source>Analog Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Fehlerwert der Analogausgänge</translation>
         </message>
         <message>
             <source>Error Code</source>
-            <translation type="unfinished" />
+            <translation>Fehlercode</translation>
         </message>
         <message>
             <source>Conversion Time</source>
-            <translation type="unfinished" />
+            <translation>Wandlungszeit</translation>
         </message>
         <message>
             <source>Input Mode</source>
-            <translation type="unfinished" />
+            <translation>Eingangsmodus</translation>
         </message>
         <message>
             <source>Input Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Obergrenze des Eingangs-Skalierbereichs</translation>
         </message>
         <message>
             <source>Input Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Untergrenze des Eingangs-Skalierbereichs</translation>
         </message>
         <message>
             <source>Input Filter Frame Size (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Filterfenster des Eingangs (0 = aus)</translation>
         </message>
         <message>
             <source>Output Mode</source>
-            <translation type="unfinished" />
+            <translation>Ausgangsmodus</translation>
         </message>
         <message>
             <source>Output Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Obergrenze des Ausgangs-Skalierbereichs</translation>
         </message>
         <message>
             <source>Output Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Untergrenze des Ausgangs-Skalierbereichs</translation>
         </message>
         <message>
             <source>Output Update Time (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Aktualisierungszeit des Ausgangs (0 = aus)</translation>
         </message>
         <message>
             <source>Input Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>Eingangsmaximalwert</translation>
         </message>
         <message>
             <source>Input Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>Eingangsminimalwert</translation>
         </message>
         <message>
             <source>Sensor Type</source>
-            <translation type="unfinished" />
+            <translation>Sensortyp</translation>
         </message>
         <message>
             <source>Channel Detect</source>
-            <translation type="unfinished" />
+            <translation>Kanalerkennung</translation>
         </message>
         <message>
             <source>Celsius / Fahrenheit</source>
-            <translation type="unfinished" />
+            <translation>Celsius / Fahrenheit</translation>
         </message>
         <message>
             <source>Temperature Offset</source>
-            <translation type="unfinished" />
+            <translation>Temperaturoffset</translation>
         </message>
         <message>
             <source>Cold Junction Compensation Source</source>
-            <translation type="unfinished" />
+            <translation>Quelle der Vergleichsstellenkompensation</translation>
         </message>
         <message>
             <source>Channel Status</source>
-            <translation type="unfinished" />
+            <translation>Kanalstatus</translation>
         </message>
         <message>
             <source>Digital Input</source>
-            <translation type="unfinished" />
+            <translation>Digitaleingang</translation>
         </message>
         <message>
             <source>Pulse Input Method</source>
-            <translation type="unfinished" />
+            <translation>Impulseingangsart</translation>
         </message>
         <message>
             <source>Digital Input Polarity</source>
-            <translation type="unfinished" />
+            <translation>Polarität der Digitaleingänge</translation>
         </message>
         <message>
             <source>DI Function</source>
@@ -1471,7 +1471,7 @@
         </message>
         <message>
             <source>Digital Output</source>
-            <translation type="unfinished" />
+            <translation>Digitalausgang</translation>
         </message>
         <message>
             <source>DO byte 0</source>
@@ -1483,11 +1483,11 @@
         </message>
         <message>
             <source>Pulse Output Method</source>
-            <translation type="unfinished" />
+            <translation>Impulsausgangsart</translation>
         </message>
         <message>
             <source>Digital Output Polarity</source>
-            <translation type="unfinished" />
+            <translation>Polarität der Digitalausgänge</translation>
         </message>
         <message>
             <source>DO Function</source>
@@ -1759,7 +1759,7 @@
         </message>
         <message>
             <source>Error code</source>
-            <translation type="unfinished" />
+            <translation>Fehlercode</translation>
         </message>
         <message>
             <source>Controlword</source>
@@ -2151,7 +2151,7 @@
         </message>
         <message>
             <source>Module Mode</source>
-            <translation type="unfinished" />
+            <translation>Modulmodus</translation>
         </message>
         <message>
             <source>2 ms</source>
@@ -2179,11 +2179,11 @@
         </message>
         <message>
             <source>0.5 ms (fast conversion, one channel only)</source>
-            <translation type="unfinished" />
+            <translation>0,5 ms (schnelle Wandlung, nur ein Kanal)</translation>
         </message>
         <message>
             <source>Disable</source>
-            <translation type="unfinished" />
+            <translation>Deaktiviert</translation>
         </message>
         <message>
             <source>-10 V ~ 10 V</source>
@@ -2207,7 +2207,7 @@
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Aus</translation>
         </message>
         <message>
             <source>J-Type</source>
@@ -2311,7 +2311,7 @@
         </message>
         <message>
             <source>User-defined</source>
-            <translation type="unfinished" />
+            <translation>Benutzerdefiniert</translation>
         </message>
         <message>
             <source>0-500Ω</source>
@@ -2367,287 +2367,287 @@
         </message>
         <message>
             <source>Celsius</source>
-            <translation type="unfinished" />
+            <translation>Celsius</translation>
         </message>
         <message>
             <source>Fahrenheit</source>
-            <translation type="unfinished" />
+            <translation>Fahrenheit</translation>
         </message>
         <message>
             <source>Built-in temperature sensor</source>
-            <translation type="unfinished" />
+            <translation>Eingebauter Temperatursensor</translation>
         </message>
         <message>
             <source>Channel 0 temperature</source>
-            <translation type="unfinished" />
+            <translation>Temperatur von Kanal 0</translation>
         </message>
         <message>
             <source>Channel 1 temperature</source>
-            <translation type="unfinished" />
+            <translation>Temperatur von Kanal 1</translation>
         </message>
         <message>
             <source>Channel 2 temperature</source>
-            <translation type="unfinished" />
+            <translation>Temperatur von Kanal 2</translation>
         </message>
         <message>
             <source>Channel 3 temperature</source>
-            <translation type="unfinished" />
+            <translation>Temperatur von Kanal 3</translation>
         </message>
         <message>
             <source>General Input</source>
-            <translation type="unfinished" />
+            <translation>Standardeingang</translation>
         </message>
         <message>
             <source>Simple Counter 0/1</source>
-            <translation type="unfinished" />
+            <translation>Einfacher Zähler 0/1</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 A/B Phase Quadrature 1X</source>
-            <translation type="unfinished" />
+            <translation>Bidirektionaler Zähler 0: A/B-Quadratur 1X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 A/B Phase Quadrature 2X</source>
-            <translation type="unfinished" />
+            <translation>Bidirektionaler Zähler 0: A/B-Quadratur 2X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 A/B Phase Quadrature 4X</source>
-            <translation type="unfinished" />
+            <translation>Bidirektionaler Zähler 0: A/B-Quadratur 4X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 Up &amp; down</source>
-            <translation type="unfinished" />
+            <translation>Bidirektionaler Zähler 0: Auf/Ab</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 Pulse &amp; Direction</source>
-            <translation type="unfinished" />
+            <translation>Bidirektionaler Zähler 0: Impuls/Richtung</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 RunStop &amp; Reset</source>
-            <translation type="unfinished" />
+            <translation>Bidirektionaler Zähler 1: Start/Stopp und Rücksetzen</translation>
         </message>
         <message>
             <source>Simple Counter 2/3 RunStop</source>
-            <translation type="unfinished" />
+            <translation>Einfacher Zähler 2/3 mit Start/Stopp</translation>
         </message>
         <message>
             <source>Simple Counter 2/3</source>
-            <translation type="unfinished" />
+            <translation>Einfacher Zähler 2/3</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 A/B Phase Quadrature 1X</source>
-            <translation type="unfinished" />
+            <translation>Bidirektionaler Zähler 1: A/B-Quadratur 1X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 A/B Phase Quadrature 2X</source>
-            <translation type="unfinished" />
+            <translation>Bidirektionaler Zähler 1: A/B-Quadratur 2X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 A/B Phase Quadrature 4X</source>
-            <translation type="unfinished" />
+            <translation>Bidirektionaler Zähler 1: A/B-Quadratur 4X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 Up &amp; down</source>
-            <translation type="unfinished" />
+            <translation>Bidirektionaler Zähler 1: Auf/Ab</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 Pulse &amp; Direction</source>
-            <translation type="unfinished" />
+            <translation>Bidirektionaler Zähler 1: Impuls/Richtung</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 RunStop &amp; Reset</source>
-            <translation type="unfinished" />
+            <translation>Bidirektionaler Zähler 0: Start/Stopp und Rücksetzen</translation>
         </message>
         <message>
             <source>Simple Counter 0/1 RunStop</source>
-            <translation type="unfinished" />
+            <translation>Einfacher Zähler 0/1 mit Start/Stopp</translation>
         </message>
         <message>
             <source>Module configuration changed</source>
-            <translation type="unfinished" />
+            <translation>Modulkonfiguration geändert</translation>
         </message>
         <message>
             <source>Module bus communication error</source>
-            <translation type="unfinished" />
+            <translation>Kommunikationsfehler am Modulbus</translation>
         </message>
         <message>
             <source>Number of modules exceeds 16</source>
-            <translation type="unfinished" />
+            <translation>Mehr als 16 Module</translation>
         </message>
         <message>
             <source>Module power supply overload</source>
-            <translation type="unfinished" />
+            <translation>Überlast der Modulversorgung</translation>
         </message>
         <message>
             <source>Life guard time-out</source>
-            <translation type="unfinished" />
+            <translation>Life-Guard-Zeitüberschreitung</translation>
         </message>
         <message>
             <source>Unknown module detected</source>
-            <translation type="unfinished" />
+            <translation>Unbekanntes Modul erkannt</translation>
         </message>
         <message>
             <source>Module parameter error</source>
-            <translation type="unfinished" />
+            <translation>Modulparameterfehler</translation>
         </message>
         <message>
             <source>Built-in I/O error</source>
-            <translation type="unfinished" />
+            <translation>Fehler der integrierten E/A</translation>
         </message>
         <message>
             <source>Watchdog reset occurred</source>
-            <translation type="unfinished" />
+            <translation>Watchdog-Reset aufgetreten</translation>
         </message>
         <message>
             <source>Internal memory error</source>
-            <translation type="unfinished" />
+            <translation>Interner Speicherfehler</translation>
         </message>
         <message>
             <source>Fieldbus connection lost</source>
-            <translation type="unfinished" />
+            <translation>Feldbusverbindung unterbrochen</translation>
         </message>
         <message>
             <source>Reserved</source>
-            <translation type="unfinished" />
+            <translation>Reserviert</translation>
         </message>
         <message>
             <source>Channel 0 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: Eingang über Messbereich</translation>
         </message>
         <message>
             <source>Channel 1 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: Eingang über Messbereich</translation>
         </message>
         <message>
             <source>Channel 2 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: Eingang über Messbereich</translation>
         </message>
         <message>
             <source>Channel 3 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: Eingang über Messbereich</translation>
         </message>
         <message>
             <source>Channel 0 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: Eingang unter Messbereich</translation>
         </message>
         <message>
             <source>Channel 1 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: Eingang unter Messbereich</translation>
         </message>
         <message>
             <source>Channel 2 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: Eingang unter Messbereich</translation>
         </message>
         <message>
             <source>Channel 3 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: Eingang unter Messbereich</translation>
         </message>
         <message>
             <source>Channel 0 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: Drahtbruch</translation>
         </message>
         <message>
             <source>Channel 1 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: Drahtbruch</translation>
         </message>
         <message>
             <source>Channel 2 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: Drahtbruch</translation>
         </message>
         <message>
             <source>Channel 3 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: Drahtbruch</translation>
         </message>
         <message>
             <source>External 24 V power supply failure</source>
-            <translation type="unfinished" />
+            <translation>Ausfall der externen 24-V-Versorgung</translation>
         </message>
         <message>
             <source>Parameter setting error</source>
-            <translation type="unfinished" />
+            <translation>Fehler in der Parametereinstellung</translation>
         </message>
         <message>
             <source>Hardware failure</source>
-            <translation type="unfinished" />
+            <translation>Hardwarefehler</translation>
         </message>
         <message>
             <source>Module internal communication error</source>
-            <translation type="unfinished" />
+            <translation>Interner Kommunikationsfehler des Moduls</translation>
         </message>
         <message>
             <source>Channel 0 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: über Messbereich</translation>
         </message>
         <message>
             <source>Channel 1 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: über Messbereich</translation>
         </message>
         <message>
             <source>Channel 2 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: über Messbereich</translation>
         </message>
         <message>
             <source>Channel 3 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: über Messbereich</translation>
         </message>
         <message>
             <source>Channel 0 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: unter Messbereich</translation>
         </message>
         <message>
             <source>Channel 1 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: unter Messbereich</translation>
         </message>
         <message>
             <source>Channel 2 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: unter Messbereich</translation>
         </message>
         <message>
             <source>Channel 3 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: unter Messbereich</translation>
         </message>
         <message>
             <source>Channel 0 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: Sensorunterbrechung</translation>
         </message>
         <message>
             <source>Channel 1 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: Sensorunterbrechung</translation>
         </message>
         <message>
             <source>Channel 2 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: Sensorunterbrechung</translation>
         </message>
         <message>
             <source>Channel 3 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: Sensorunterbrechung</translation>
         </message>
         <message>
             <source>Cold junction compensation error</source>
-            <translation type="unfinished" />
+            <translation>Fehler der Vergleichsstellenkompensation</translation>
         </message>
         <message>
             <source>Mapping table error</source>
-            <translation type="unfinished" />
+            <translation>Fehler in der Zuordnungstabelle</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation type="unfinished" />
+            <translation>Normal</translation>
         </message>
         <message>
             <source>Over range</source>
-            <translation type="unfinished" />
+            <translation>Bereichsüberschreitung</translation>
         </message>
         <message>
             <source>Under range</source>
-            <translation type="unfinished" />
+            <translation>Bereichsunterschreitung</translation>
         </message>
         <message>
             <source>Sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Sensorunterbrechung</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished" />
+            <translation>Deaktiviert</translation>
         </message>
     </context>
     <context>
@@ -2721,23 +2721,23 @@
         <name>ModbusParameterAddress</name>
         <message>
             <source>Value is not valid decimal format or range is out of %1~%2</source>
-            <translation type="unfinished" />
+            <translation>Der Wert ist keine gültige Dezimalzahl oder liegt außerhalb von %1~%2</translation>
         </message>
         <message>
             <source>Length should be less than %1</source>
-            <translation type="unfinished" />
+            <translation>Die Länge muss kleiner als %1 sein</translation>
         </message>
         <message>
             <source>Text should not be empty.</source>
-            <translation type="unfinished" />
+            <translation>Der Text darf nicht leer sein.</translation>
         </message>
         <message>
             <source>Value should be Hex format.</source>
-            <translation type="unfinished" />
+            <translation>Der Wert muss hexadezimal sein.</translation>
         </message>
         <message>
             <source>Value should be float format.</source>
-            <translation type="unfinished" />
+            <translation>Der Wert muss eine Gleitkommazahl sein.</translation>
         </message>
     </context>
     <context>
@@ -2759,123 +2759,123 @@
         <name>NetworkAdapter</name>
         <message>
             <source>Exceed the maximum number 16 of modules.</source>
-            <translation type="unfinished" />
+            <translation>Die Höchstzahl von 16 Modulen ist überschritten.</translation>
         </message>
         <message>
             <source>Exceed the maximum power supply 10 W, current power consumption %1 W</source>
-            <translation type="unfinished" />
+            <translation>Die maximale Versorgungsleistung von 10 W ist überschritten, aktueller Verbrauch %1 W</translation>
         </message>
     </context>
     <context>
         <name>NetworkSettingDlg</name>
         <message>
             <source>Mac Address :</source>
-            <translation type="unfinished" />
+            <translation>MAC-Adresse:</translation>
         </message>
         <message>
             <source>IP Address :</source>
-            <translation type="unfinished" />
+            <translation>IP-Adresse:</translation>
         </message>
         <message>
             <source>Sub Mask :</source>
-            <translation type="unfinished" />
+            <translation>Subnetzmaske:</translation>
         </message>
         <message>
             <source>Gateway :</source>
-            <translation type="unfinished" />
+            <translation>Gateway:</translation>
         </message>
         <message>
             <source>Change IP address</source>
-            <translation type="unfinished" />
+            <translation>IP-Adresse ändern</translation>
         </message>
         <message>
             <source>Connection failed. cannot connect to Target: %1 IP: %2</source>
-            <translation type="unfinished" />
+            <translation>Verbindung fehlgeschlagen. Keine Verbindung zum Ziel möglich: %1 IP: %2</translation>
         </message>
         <message>
             <source>IP changing only effect on this project.</source>
-            <translation type="unfinished" />
+            <translation>Die IP-Änderung wirkt nur in diesem Projekt.</translation>
         </message>
         <message>
             <source>Change IP address(Offline)</source>
-            <translation type="unfinished" />
+            <translation>IP-Adresse ändern (offline)</translation>
         </message>
         <message>
             <source>Change IP to %1, Submask to %2, Gateway to %3. Target: %4</source>
-            <translation type="unfinished" />
+            <translation>IP auf %1, Subnetzmaske auf %2, Gateway auf %3 geändert. Ziel: %4</translation>
         </message>
         <message>
             <source>Change IP to %1 locally(Project only), Target: %2</source>
-            <translation type="unfinished" />
+            <translation>IP lokal auf %1 geändert (nur im Projekt). Ziel: %2</translation>
         </message>
         <message>
             <source>Failed to send the new IP settings: no network adapter could send them. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Die neuen IP-Einstellungen konnten nicht gesendet werden: Kein Netzwerkadapter konnte sie senden. Ziel: %1</translation>
         </message>
     </context>
     <context>
         <name>ParameterTreeWidget</name>
         <message>
             <source>Update project value failed. Reason: %1. Target: %2, %3</source>
-            <translation type="unfinished" />
+            <translation>Projektwert nicht aktualisiert. Grund: %1. Ziel: %2, %3</translation>
         </message>
         <message>
             <source>Warning: The valid value should be between %1~%2. Target: %3, %4</source>
-            <translation type="unfinished" />
+            <translation>Warnung: Der gültige Wert liegt zwischen %1 und %2. Ziel: %3, %4</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>Failed to connect to network coupler. Please check field of IP is correct. Target: %1.</source>
-            <translation type="unfinished" />
+            <translation>Verbindung zum Netzwerkkoppler fehlgeschlagen. Bitte prüfen Sie, ob die IP-Adresse stimmt. Ziel: %1.</translation>
         </message>
         <message>
             <source>Operation failed. Current firmware version of this coupler is '%1'. Please update the firmware of coupler to version above '1.0.1.0' for supporting analog and temperature module.</source>
-            <translation type="unfinished" />
+            <translation>Vorgang fehlgeschlagen. Die aktuelle Firmware-Version dieses Kopplers ist '%1'. Bitte aktualisieren Sie die Firmware des Kopplers auf eine Version ab '1.0.1.0', damit Analog- und Temperaturmodule unterstützt werden.</translation>
         </message>
         <message>
             <source>Connection failed. Please check field of IP and port is correct.</source>
-            <translation type="unfinished" />
+            <translation>Verbindung fehlgeschlagen. Bitte prüfen Sie, ob IP-Adresse und Port stimmen.</translation>
         </message>
         <message>
             <source>Detect unrecognized module(s). Please download newer version of %1.</source>
-            <translation type="unfinished" />
+            <translation>Unbekannte Module erkannt. Bitte laden Sie eine neuere Version von %1 herunter.</translation>
         </message>
         <message>
             <source>Module setting is different between online and offline. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Die Moduleinstellung unterscheidet sich zwischen online und offline. Ziel: %1</translation>
         </message>
         <message>
             <source>Offline and online configuration is different. Please correct problems according to next dialog.</source>
-            <translation type="unfinished" />
+            <translation>Offline- und Online-Konfiguration unterscheiden sich. Bitte beheben Sie die Abweichungen im folgenden Dialog.</translation>
         </message>
     </context>
     <context>
         <name>RemoteModifyIP</name>
         <message>
             <source>RemoteModifyIP</source>
-            <translation type="unfinished" />
+            <translation>IP-Adresse im Gerät ändern</translation>
         </message>
         <message>
             <source>IP :</source>
-            <translation type="unfinished" />
+            <translation>IP:</translation>
         </message>
         <message>
             <source>Subnet mask :</source>
-            <translation type="unfinished" />
+            <translation>Subnetzmaske:</translation>
         </message>
         <message>
             <source>Gateway:</source>
-            <translation type="unfinished" />
+            <translation>Gateway:</translation>
         </message>
         <message>
             <source>Apply</source>
-            <translation type="unfinished" />
+            <translation>Übernehmen</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>
@@ -3226,167 +3226,167 @@
         </message>
         <message>
             <source>Download parameters is completed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Parameter in Gerät geladen. Ziel: %1</translation>
         </message>
         <message>
             <source>Download parameters is failed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Laden der Parameter in das Gerät fehlgeschlagen. Ziel: %1</translation>
         </message>
         <message>
             <source>Download parameters is completed. Target: %1 and it's modules</source>
-            <translation type="unfinished" />
+            <translation>Parameter in Gerät geladen. Ziel: %1 und seine Module</translation>
         </message>
         <message>
             <source>Download parameters is failed. Target: %1 and all it's modules</source>
-            <translation type="unfinished" />
+            <translation>Laden der Parameter in das Gerät fehlgeschlagen. Ziel: %1 und alle seine Module</translation>
         </message>
         <message>
             <source>output bit/value</source>
-            <translation type="unfinished" />
+            <translation>Ausgangsbits/-werte</translation>
         </message>
         <message>
             <source>parameters</source>
-            <translation type="unfinished" />
+            <translation>Parameter</translation>
         </message>
         <message>
             <source>Upload %1 is completed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Lesen aus dem Gerät (%1) abgeschlossen. Ziel: %2</translation>
         </message>
         <message>
             <source>Upload %1 is failed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Lesen aus dem Gerät (%1) fehlgeschlagen. Ziel: %2</translation>
         </message>
         <message>
             <source>Upload parameteres is completed. Target: %1 and it's modules</source>
-            <translation type="unfinished" />
+            <translation>Parameter aus dem Gerät gelesen. Ziel: %1 und seine Module</translation>
         </message>
         <message>
             <source>Upload parameteres is failed. Target: %1 and it's modules</source>
-            <translation type="unfinished" />
+            <translation>Lesen der Parameter aus dem Gerät fehlgeschlagen. Ziel: %1 und seine Module</translation>
         </message>
         <message>
             <source>output bit</source>
-            <translation type="unfinished" />
+            <translation>Ausgangsbits</translation>
         </message>
         <message>
             <source>Monitor %1 is completed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Überwachung (%1) abgeschlossen. Ziel: %2</translation>
         </message>
         <message>
             <source>Monitor %1 is failed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Überwachung (%1) fehlgeschlagen. Ziel: %2</translation>
         </message>
         <message>
             <source>Select directory to export tag</source>
-            <translation type="unfinished" />
+            <translation>Ordner für den Tag-Export auswählen</translation>
         </message>
         <message>
             <source>Target: %1 has error. Error code: %2. Error message: %3</source>
-            <translation type="unfinished" />
+            <translation>Ziel: %1 meldet einen Fehler. Fehlercode: %2. Fehlermeldung: %3</translation>
         </message>
         <message>
             <source>Project is modified. Do you want to save?</source>
-            <translation type="unfinished" />
+            <translation>Das Projekt wurde geändert. Möchten Sie es speichern?</translation>
         </message>
         <message>
             <source>New empty project is created.</source>
-            <translation type="unfinished" />
+            <translation>Ein neues leeres Projekt wurde angelegt.</translation>
         </message>
         <message>
             <source>Select Tavrel Ondrix Project to open</source>
-            <translation type="unfinished" />
+            <translation>Zu öffnendes Ondrix-Projekt von Tavrel auswählen</translation>
         </message>
         <message>
             <source>Ondrix Project(*.ondp);; All files (*.*)</source>
-            <translation type="unfinished" />
+            <translation>Ondrix-Projekt (*.ondp);; Alle Dateien (*.*)</translation>
         </message>
         <message>
             <source>Open project is completed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Projekt geöffnet. Pfad: %1</translation>
         </message>
         <message>
             <source>Open project is failed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Öffnen des Projekts fehlgeschlagen. Pfad: %1</translation>
         </message>
         <message>
             <source>Cannot open project file created by newer version %1, Current version: %2</source>
-            <translation type="unfinished" />
+            <translation>Eine mit der neueren Version %1 erstellte Projektdatei kann nicht geöffnet werden. Aktuelle Version: %2</translation>
         </message>
         <message>
             <source>Choose location to save project file</source>
-            <translation type="unfinished" />
+            <translation>Speicherort der Projektdatei wählen</translation>
         </message>
         <message>
             <source>Ondrix Project(*.ondp)</source>
-            <translation type="unfinished" />
+            <translation>Ondrix-Projekt (*.ondp)</translation>
         </message>
         <message>
             <source>Save project is failed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Speichern des Projekts fehlgeschlagen. Pfad: %1</translation>
         </message>
         <message>
             <source>Save project is completed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Projekt gespeichert. Pfad: %1</translation>
         </message>
         <message>
             <source>Add network coupler successfully, Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Netzwerkkoppler hinzugefügt. Ziel: %1</translation>
         </message>
         <message>
             <source>Failed to add module "%1". %2</source>
-            <translation type="unfinished" />
+            <translation>Das Modul "%1" konnte nicht hinzugefügt werden. %2</translation>
         </message>
         <message>
             <source>Do you really want to delete %1?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie %1 wirklich löschen?</translation>
         </message>
         <message>
             <source>Delete item successfully, Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Element gelöscht. Ziel: %1</translation>
         </message>
         <message>
             <source>New name:</source>
-            <translation type="unfinished" />
+            <translation>Neuer Name:</translation>
         </message>
         <message>
             <source>Name cannot be empty.</source>
-            <translation type="unfinished" />
+            <translation>Der Name darf nicht leer sein.</translation>
         </message>
         <message>
             <source>Failed to start monitoring. %1</source>
-            <translation type="unfinished" />
+            <translation>Die Überwachung konnte nicht gestartet werden. %1</translation>
         </message>
         <message>
             <source>Do you want to stop monitoring?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie die Überwachung beenden?</translation>
         </message>
         <message>
             <source>There has at least two network coupler has same IP. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Mindestens zwei Netzwerkkoppler haben dieselbe IP-Adresse. Ziel: %1</translation>
         </message>
         <message>
             <source>Online setting is different to project setting. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Die Online-Einstellung weicht von der Projekteinstellung ab. Ziel: %1</translation>
         </message>
         <message>
             <source>Connection failed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Verbindung fehlgeschlagen. Ziel: %1</translation>
         </message>
         <message>
             <source>Monitor is started.</source>
-            <translation type="unfinished" />
+            <translation>Die Überwachung wurde gestartet.</translation>
         </message>
         <message>
             <source>Monitoring is stopped.</source>
-            <translation type="unfinished" />
+            <translation>Die Überwachung wurde beendet.</translation>
         </message>
         <message>
             <source>Parse Kesto.xml failed.</source>
-            <translation type="unfinished" />
+            <translation>Kesto.xml konnte nicht gelesen werden.</translation>
         </message>
         <message>
             <source>%1 is started. ProductVersion:%2</source>
-            <translation type="unfinished" />
+            <translation>%1 wurde gestartet. Produktversion: %2</translation>
         </message>
         <message>
             <source>Clear Log</source>
@@ -3394,203 +3394,203 @@
         </message>
         <message>
             <source>Are sure you want to delete logs?</source>
-            <translation type="unfinished" />
+            <translation>Möchten Sie das Protokoll wirklich löschen?</translation>
         </message>
         <message>
             <source>Cannot load '%1' translation file.</source>
-            <translation type="unfinished" />
+            <translation>Die Übersetzungsdatei '%1' kann nicht geladen werden.</translation>
         </message>
         <message>
             <source>Terminate application?</source>
-            <translation type="unfinished" />
+            <translation>Anwendung beenden?</translation>
         </message>
         <message>
             <source>Module configuration changed</source>
-            <translation type="unfinished" />
+            <translation>Modulkonfiguration geändert</translation>
         </message>
         <message>
             <source>Module bus communication error</source>
-            <translation type="unfinished" />
+            <translation>Kommunikationsfehler am Modulbus</translation>
         </message>
         <message>
             <source>Number of modules exceeds 16</source>
-            <translation type="unfinished" />
+            <translation>Mehr als 16 Module</translation>
         </message>
         <message>
             <source>Module power supply overload</source>
-            <translation type="unfinished" />
+            <translation>Überlast der Modulversorgung</translation>
         </message>
         <message>
             <source>Life guard time-out</source>
-            <translation type="unfinished" />
+            <translation>Life-Guard-Zeitüberschreitung</translation>
         </message>
         <message>
             <source>Unknown module detected</source>
-            <translation type="unfinished" />
+            <translation>Unbekanntes Modul erkannt</translation>
         </message>
         <message>
             <source>Module parameter error</source>
-            <translation type="unfinished" />
+            <translation>Modulparameterfehler</translation>
         </message>
         <message>
             <source>Built-in I/O error</source>
-            <translation type="unfinished" />
+            <translation>Fehler der integrierten E/A</translation>
         </message>
         <message>
             <source>Watchdog reset occurred</source>
-            <translation type="unfinished" />
+            <translation>Watchdog-Reset aufgetreten</translation>
         </message>
         <message>
             <source>Internal memory error</source>
-            <translation type="unfinished" />
+            <translation>Interner Speicherfehler</translation>
         </message>
         <message>
             <source>Fieldbus connection lost</source>
-            <translation type="unfinished" />
+            <translation>Feldbusverbindung unterbrochen</translation>
         </message>
         <message>
             <source>Reserved</source>
-            <translation type="unfinished" />
+            <translation>Reserviert</translation>
         </message>
         <message>
             <source>Channel 0 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: Eingang über Messbereich</translation>
         </message>
         <message>
             <source>Channel 1 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: Eingang über Messbereich</translation>
         </message>
         <message>
             <source>Channel 2 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: Eingang über Messbereich</translation>
         </message>
         <message>
             <source>Channel 3 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: Eingang über Messbereich</translation>
         </message>
         <message>
             <source>Channel 0 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: Eingang unter Messbereich</translation>
         </message>
         <message>
             <source>Channel 1 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: Eingang unter Messbereich</translation>
         </message>
         <message>
             <source>Channel 2 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: Eingang unter Messbereich</translation>
         </message>
         <message>
             <source>Channel 3 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: Eingang unter Messbereich</translation>
         </message>
         <message>
             <source>Channel 0 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: Drahtbruch</translation>
         </message>
         <message>
             <source>Channel 1 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: Drahtbruch</translation>
         </message>
         <message>
             <source>Channel 2 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: Drahtbruch</translation>
         </message>
         <message>
             <source>Channel 3 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: Drahtbruch</translation>
         </message>
         <message>
             <source>External 24 V power supply failure</source>
-            <translation type="unfinished" />
+            <translation>Ausfall der externen 24-V-Versorgung</translation>
         </message>
         <message>
             <source>Parameter setting error</source>
-            <translation type="unfinished" />
+            <translation>Fehler in der Parametereinstellung</translation>
         </message>
         <message>
             <source>Hardware failure</source>
-            <translation type="unfinished" />
+            <translation>Hardwarefehler</translation>
         </message>
         <message>
             <source>Module internal communication error</source>
-            <translation type="unfinished" />
+            <translation>Interner Kommunikationsfehler des Moduls</translation>
         </message>
         <message>
             <source>Channel 0 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: über Messbereich</translation>
         </message>
         <message>
             <source>Channel 1 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: über Messbereich</translation>
         </message>
         <message>
             <source>Channel 2 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: über Messbereich</translation>
         </message>
         <message>
             <source>Channel 3 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: über Messbereich</translation>
         </message>
         <message>
             <source>Channel 0 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: unter Messbereich</translation>
         </message>
         <message>
             <source>Channel 1 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: unter Messbereich</translation>
         </message>
         <message>
             <source>Channel 2 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: unter Messbereich</translation>
         </message>
         <message>
             <source>Channel 3 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: unter Messbereich</translation>
         </message>
         <message>
             <source>Channel 0 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: Sensorunterbrechung</translation>
         </message>
         <message>
             <source>Channel 1 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: Sensorunterbrechung</translation>
         </message>
         <message>
             <source>Channel 2 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: Sensorunterbrechung</translation>
         </message>
         <message>
             <source>Channel 3 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: Sensorunterbrechung</translation>
         </message>
         <message>
             <source>Cold junction compensation error</source>
-            <translation type="unfinished" />
+            <translation>Fehler der Vergleichsstellenkompensation</translation>
         </message>
         <message>
             <source>Mapping table error</source>
-            <translation type="unfinished" />
+            <translation>Fehler in der Zuordnungstabelle</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation type="unfinished" />
+            <translation>Normal</translation>
         </message>
         <message>
             <source>Over range</source>
-            <translation type="unfinished" />
+            <translation>Bereichsüberschreitung</translation>
         </message>
         <message>
             <source>Under range</source>
-            <translation type="unfinished" />
+            <translation>Bereichsunterschreitung</translation>
         </message>
         <message>
             <source>Sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Sensorunterbrechung</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished" />
+            <translation>Deaktiviert</translation>
         </message>
     </context>
     <context>
@@ -3608,7 +3608,7 @@
         <name>remote_io_utils</name>
         <message>
             <source>illegal value</source>
-            <translation type="unfinished" />
+            <translation>ungültiger Wert</translation>
         </message>
     </context>
 </TS>

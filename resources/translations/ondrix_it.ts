@@ -5,70 +5,70 @@
         <name>AddModuleDlg</name>
         <message>
             <source>Add Module</source>
-            <translation type="unfinished" />
+            <translation>Aggiungi modulo</translation>
         </message>
         <message>
             <source>Title :</source>
-            <translation type="unfinished" />
+            <translation>Titolo:</translation>
         </message>
         <message>
             <source>Model</source>
-            <translation type="unfinished" />
+            <translation>Modello</translation>
         </message>
         <message>
             <source>Description</source>
-            <translation type="unfinished" />
+            <translation>Descrizione</translation>
         </message>
         <message>
             <source>Please input a title</source>
-            <translation type="unfinished" />
+            <translation>Inserire un titolo.</translation>
         </message>
     </context>
     <context>
         <name>AddNetworkAdapterDlg</name>
         <message>
             <source>Add Network Coupler</source>
-            <translation type="unfinished" />
+            <translation>Aggiungi accoppiatore di rete</translation>
         </message>
         <message>
             <source>Title :</source>
-            <translation type="unfinished" />
+            <translation>Titolo:</translation>
         </message>
         <message>
             <source>IP Address :</source>
-            <translation type="unfinished" />
+            <translation>Indirizzo IP:</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nome</translation>
         </message>
         <message>
             <source>Build-in Module</source>
-            <translation type="unfinished" />
+            <translation>Modulo integrato</translation>
         </message>
         <message>
             <source>Input size</source>
-            <translation type="unfinished" />
+            <translation>Dimensione ingressi</translation>
         </message>
         <message>
             <source> Output size</source>
-            <translation type="unfinished" />
+            <translation> Dimensione uscite</translation>
         </message>
         <message>
             <source>Please input a valid IP Address.</source>
-            <translation type="unfinished" />
+            <translation>Inserire un indirizzo IP valido.</translation>
         </message>
         <message>
             <source>Communication setting of the network coulper already exist.</source>
-            <translation type="unfinished" />
+            <translation>L'impostazione di comunicazione dell'accoppiatore di rete esiste già.</translation>
         </message>
         <message>
             <source>Please input a title</source>
-            <translation type="unfinished" />
+            <translation>Inserire un titolo.</translation>
         </message>
         <message>
             <source>Please select a network coupler model.</source>
-            <translation type="unfinished" />
+            <translation>Selezionare un modello di accoppiatore di rete.</translation>
         </message>
     </context>
     <context>
@@ -79,83 +79,83 @@
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nome</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>Indirizzo IP</translation>
         </message>
         <message>
             <source>Mac Address</source>
-            <translation type="unfinished" />
+            <translation>Indirizzo MAC</translation>
         </message>
         <message>
             <source>Subnet Mask</source>
-            <translation type="unfinished" />
+            <translation>Subnet mask</translation>
         </message>
         <message>
             <source>Gateway</source>
-            <translation type="unfinished" />
+            <translation>Gateway</translation>
         </message>
         <message>
             <source>Overwrite the project</source>
-            <translation type="unfinished" />
+            <translation>Sovrascrivi il progetto</translation>
         </message>
         <message>
             <source>Add to project</source>
-            <translation type="unfinished" />
+            <translation>Aggiungi al progetto</translation>
         </message>
         <message>
             <source>Scan</source>
-            <translation type="unfinished" />
+            <translation>Scansiona</translation>
         </message>
         <message>
             <source>Blink LED</source>
-            <translation type="unfinished" />
+            <translation>Fai lampeggiare il LED</translation>
         </message>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>Seleziona tutto</translation>
         </message>
         <message>
             <source>Unselect All</source>
-            <translation type="unfinished" />
+            <translation>Deseleziona tutto</translation>
         </message>
         <message>
             <source>Automatic Scanning...</source>
-            <translation type="unfinished" />
+            <translation>Scansione automatica in corso...</translation>
         </message>
         <message>
             <source>Abort</source>
-            <translation type="unfinished" />
+            <translation>Interrompi</translation>
         </message>
         <message>
             <source>Automatic scan failed: no network adapter could send the search.</source>
-            <translation type="unfinished" />
+            <translation>Scansione automatica non riuscita: nessuna scheda di rete ha potuto inviare la ricerca.</translation>
         </message>
         <message>
             <source>Scanning Complete.</source>
-            <translation type="unfinished" />
+            <translation>Scansione completata.</translation>
         </message>
         <message>
             <source>Auto scan is successfully completed.</source>
-            <translation type="unfinished" />
+            <translation>La scansione automatica è stata completata correttamente.</translation>
         </message>
         <message>
             <source>No devices found.</source>
-            <translation type="unfinished" />
+            <translation>Nessun dispositivo trovato.</translation>
         </message>
         <message>
             <source>modify</source>
-            <translation type="unfinished" />
+            <translation>modifica</translation>
         </message>
         <message>
             <source>Failed to send the new IP settings: no network adapter could send them. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Impossibile inviare le nuove impostazioni IP: nessuna scheda di rete ha potuto inviarle. Destinazione: %1</translation>
         </message>
         <message>
             <source>IP data modify finish</source>
-            <translation type="unfinished" />
+            <translation>Modifica dei dati IP completata.</translation>
         </message>
     </context>
     <context>
@@ -189,163 +189,163 @@
         <name>Communicator</name>
         <message>
             <source>Parameter '%1' has no project value and is not downloaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Il parametro '%1' non ha un valore di progetto e non viene scaricato. Destinazione: %2</translation>
         </message>
         <message>
             <source>Parameter '%1' has no access method and is not downloaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Il parametro '%1' non ha un metodo di accesso e non viene scaricato. Destinazione: %2</translation>
         </message>
         <message>
             <source>Parameter '%1' is longer than 64 words and is not downloaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Il parametro '%1' supera le 64 parole e non viene scaricato. Destinazione: %2</translation>
         </message>
         <message>
             <source>Parameter '%1' has no access method and is not uploaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Il parametro '%1' non ha un metodo di accesso e non viene caricato. Destinazione: %2</translation>
         </message>
         <message>
             <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Operazione non riuscita. Il profilo dell'accoppiatore non contiene il parametro '%1'. Destinazione: %2</translation>
         </message>
         <message>
             <source>Product Code</source>
-            <translation type="unfinished" />
+            <translation>Codice prodotto</translation>
         </message>
         <message>
             <source>Firmware Revision</source>
-            <translation type="unfinished" />
+            <translation>Versione firmware</translation>
         </message>
         <message>
             <source>Life Guard Time</source>
-            <translation type="unfinished" />
+            <translation>Tempo di life guard</translation>
         </message>
         <message>
             <source>Keep Module Bus Running on Module Error</source>
-            <translation type="unfinished" />
+            <translation>Mantieni attivo il bus dei moduli in caso di errore di modulo</translation>
         </message>
         <message>
             <source>Host Name</source>
-            <translation type="unfinished" />
+            <translation>Nome host</translation>
         </message>
         <message>
             <source>Terminal I Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Modalità ingressi 10/11 del terminale I</translation>
         </message>
         <message>
             <source>Terminal II Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Modalità ingressi 10/11 del terminale II</translation>
         </message>
         <message>
             <source>Input Size</source>
-            <translation type="unfinished" />
+            <translation>Dimensione ingressi</translation>
         </message>
         <message>
             <source>Output Size</source>
-            <translation type="unfinished" />
+            <translation>Dimensione uscite</translation>
         </message>
         <message>
             <source>Digital Input Filter Time</source>
-            <translation type="unfinished" />
+            <translation>Tempo di filtro ingressi digitali</translation>
         </message>
         <message>
             <source>Digital Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Modalità di errore uscite digitali</translation>
         </message>
         <message>
             <source>Digital Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Valore di errore uscite digitali</translation>
         </message>
         <message>
             <source>Analog Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Modalità di errore uscite analogiche</translation>
         </message>
         <message>
             <source>Analog Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Valore di errore uscite analogiche</translation>
         </message>
         <message>
             <source>Error Code</source>
-            <translation type="unfinished" />
+            <translation>Codice di errore</translation>
         </message>
         <message>
             <source>Conversion Time</source>
-            <translation type="unfinished" />
+            <translation>Tempo di conversione</translation>
         </message>
         <message>
             <source>Input Mode</source>
-            <translation type="unfinished" />
+            <translation>Modalità di ingresso</translation>
         </message>
         <message>
             <source>Input Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Limite superiore del campo di scala in ingresso</translation>
         </message>
         <message>
             <source>Input Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Limite inferiore del campo di scala in ingresso</translation>
         </message>
         <message>
             <source>Input Filter Frame Size (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Dimensione della finestra del filtro d'ingresso (0 = disattivato)</translation>
         </message>
         <message>
             <source>Output Mode</source>
-            <translation type="unfinished" />
+            <translation>Modalità di uscita</translation>
         </message>
         <message>
             <source>Output Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Limite superiore del campo di scala in uscita</translation>
         </message>
         <message>
             <source>Output Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Limite inferiore del campo di scala in uscita</translation>
         </message>
         <message>
             <source>Output Update Time (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Tempo di aggiornamento dell'uscita (0 = disattivato)</translation>
         </message>
         <message>
             <source>Input Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>Valore massimo di ingresso</translation>
         </message>
         <message>
             <source>Input Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>Valore minimo di ingresso</translation>
         </message>
         <message>
             <source>Sensor Type</source>
-            <translation type="unfinished" />
+            <translation>Tipo di sensore</translation>
         </message>
         <message>
             <source>Channel Detect</source>
-            <translation type="unfinished" />
+            <translation>Rilevamento canale</translation>
         </message>
         <message>
             <source>Celsius / Fahrenheit</source>
-            <translation type="unfinished" />
+            <translation>Celsius / Fahrenheit</translation>
         </message>
         <message>
             <source>Temperature Offset</source>
-            <translation type="unfinished" />
+            <translation>Offset di temperatura</translation>
         </message>
         <message>
             <source>Cold Junction Compensation Source</source>
-            <translation type="unfinished" />
+            <translation>Sorgente di compensazione del giunto freddo</translation>
         </message>
         <message>
             <source>Channel Status</source>
-            <translation type="unfinished" />
+            <translation>Stato del canale</translation>
         </message>
         <message>
             <source>Digital Input</source>
-            <translation type="unfinished" />
+            <translation>Ingresso digitale</translation>
         </message>
         <message>
             <source>Pulse Input Method</source>
-            <translation type="unfinished" />
+            <translation>Metodo di ingresso impulsi</translation>
         </message>
         <message>
             <source>Digital Input Polarity</source>
-            <translation type="unfinished" />
+            <translation>Polarità ingressi digitali</translation>
         </message>
         <message>
             <source>DI Function</source>
@@ -413,7 +413,7 @@
         </message>
         <message>
             <source>Digital Output</source>
-            <translation type="unfinished" />
+            <translation>Uscita digitale</translation>
         </message>
         <message>
             <source>DO byte 0</source>
@@ -425,11 +425,11 @@
         </message>
         <message>
             <source>Pulse Output Method</source>
-            <translation type="unfinished" />
+            <translation>Metodo di uscita impulsi</translation>
         </message>
         <message>
             <source>Digital Output Polarity</source>
-            <translation type="unfinished" />
+            <translation>Polarità uscite digitali</translation>
         </message>
         <message>
             <source>DO Function</source>
@@ -701,7 +701,7 @@
         </message>
         <message>
             <source>Error code</source>
-            <translation type="unfinished" />
+            <translation>Codice di errore</translation>
         </message>
         <message>
             <source>Controlword</source>
@@ -1093,7 +1093,7 @@
         </message>
         <message>
             <source>Module Mode</source>
-            <translation type="unfinished" />
+            <translation>Modalità del modulo</translation>
         </message>
     </context>
     <context>
@@ -1104,11 +1104,11 @@
         </message>
         <message>
             <source>Item</source>
-            <translation type="unfinished" />
+            <translation>Elemento</translation>
         </message>
         <message>
             <source>Offline Value</source>
-            <translation type="unfinished" />
+            <translation>Valore offline</translation>
         </message>
         <message>
             <source>Online Value</source>
@@ -1116,27 +1116,27 @@
         </message>
         <message>
             <source>Start Compare</source>
-            <translation type="unfinished" />
+            <translation>Avvia confronto</translation>
         </message>
         <message>
             <source>#%1: Non-exist offline</source>
-            <translation type="unfinished" />
+            <translation>#%1: non presente offline</translation>
         </message>
         <message>
             <source>#%1: Non-exist online</source>
-            <translation type="unfinished" />
+            <translation>#%1: non presente online</translation>
         </message>
         <message>
             <source>Connection failed. Cannot connect to Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Connessione non riuscita. Impossibile connettersi alla destinazione: %1</translation>
         </message>
         <message>
             <source>Comparision completed. Configuration is equal. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Confronto completato. La configurazione è uguale. Destinazione: %1</translation>
         </message>
         <message>
             <source>Comparision completed. Configuration is different. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Confronto completato. La configurazione è diversa. Destinazione: %1</translation>
         </message>
     </context>
     <context>
@@ -1158,74 +1158,74 @@
         <name>ExportTagDlg</name>
         <message>
             <source>Export Tag Dialog</source>
-            <translation type="unfinished" />
+            <translation>Esporta tag</translation>
         </message>
         <message>
             <source>PU counter Mode</source>
-            <translation type="unfinished" />
+            <translation>Modalità contatore PU</translation>
         </message>
         <message>
             <source>EIP Assembly Size Enhancement</source>
-            <translation type="unfinished" />
+            <translation>Estensione della dimensione dell'assembly EIP</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annulla</translation>
         </message>
         <message>
             <source>File '%1' exists? Do you want to replace it?</source>
-            <translation type="unfinished" />
+            <translation>Il file '%1' esiste già. Sostituirlo?</translation>
         </message>
         <message>
             <source>Failed to write file '%1' in the folder '%2'</source>
-            <translation type="unfinished" />
+            <translation>Impossibile scrivere il file '%1' nella cartella '%2'</translation>
         </message>
         <message>
             <source>No files has been exported!</source>
-            <translation type="unfinished" />
+            <translation>Nessun file è stato esportato.</translation>
         </message>
         <message>
             <source>Successfully export %1 file(s) '%2' in the folder '%3'</source>
-            <translation type="unfinished" />
+            <translation>Esportati correttamente %1 file '%2' nella cartella '%3'</translation>
         </message>
     </context>
     <context>
         <name>IOTreeWidget</name>
         <message>
             <source>Update project value failed. Invalid item: %1. Must be HEX format and length %2</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento del valore del progetto non riuscito. Elemento non valido: %1. Deve essere in formato esadecimale e di lunghezza %2</translation>
         </message>
         <message>
             <source>Update project value failed. Invalid item: %1. Must be DEC format and value is between -32768~32767</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento del valore del progetto non riuscito. Elemento non valido: %1. Deve essere in formato decimale e compreso tra -32768~32767</translation>
         </message>
         <message>
             <source>Update project value failed. Invalid item: %1.</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento del valore del progetto non riuscito. Elemento non valido: %1.</translation>
         </message>
         <message>
             <source>Network coupler has no output bit. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>L'accoppiatore di rete non ha bit di uscita. Destinazione: %1</translation>
         </message>
         <message>
             <source>Connection failed. Please check field of IP and port is correct</source>
-            <translation type="unfinished" />
+            <translation>Connessione non riuscita. Verificare che indirizzo IP e porta siano corretti</translation>
         </message>
         <message>
             <source>Download output bit is completed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Scrittura dei bit di uscita completata. Destinazione: %1</translation>
         </message>
         <message>
             <source>Download analog output is completed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Scrittura delle uscite analogiche completata. Destinazione: %1</translation>
         </message>
         <message>
             <source>This network coupler has no module. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Questo accoppiatore di rete non ha moduli. Destinazione: %1</translation>
         </message>
     </context>
     <context>
@@ -1236,174 +1236,174 @@
         </message>
         <message>
             <source>"%1" is not a valid %2. Enter four numbers from 0 to 255 separated by dots.</source>
-            <translation type="unfinished" />
+            <translation>"%1" non è valido (%2). Inserire quattro numeri da 0 a 255 separati da punti.</translation>
         </message>
         <message>
             <source>IP address</source>
-            <translation type="unfinished" />
+            <translation>indirizzo IP</translation>
         </message>
         <message>
             <source>%1 cannot be the IP address of a coupler: 0.0.0.0, 255.255.255.255 and multicast addresses (224.0.0.0 to 239.255.255.255) are not allowed.</source>
-            <translation type="unfinished" />
+            <translation>%1 non può essere l'indirizzo IP di un accoppiatore: 0.0.0.0, 255.255.255.255 e gli indirizzi multicast (da 224.0.0.0 a 239.255.255.255) non sono consentiti.</translation>
         </message>
         <message>
             <source>subnet mask</source>
-            <translation type="unfinished" />
+            <translation>subnet mask</translation>
         </message>
         <message>
             <source>%1 is not a valid subnet mask: its one bits must be contiguous from the left (for example 255.255.255.0).</source>
-            <translation type="unfinished" />
+            <translation>%1 non è una subnet mask valida: i bit a uno devono essere contigui da sinistra (ad esempio 255.255.255.0).</translation>
         </message>
         <message>
             <source>gateway</source>
-            <translation type="unfinished" />
+            <translation>gateway</translation>
         </message>
     </context>
     <context>
         <name>ItemManagerImpl</name>
         <message>
             <source>N/A</source>
-            <translation type="unfinished" />
+            <translation>N/D</translation>
         </message>
         <message>
             <source>Product Code</source>
-            <translation type="unfinished" />
+            <translation>Codice prodotto</translation>
         </message>
         <message>
             <source>Firmware Revision</source>
-            <translation type="unfinished" />
+            <translation>Versione firmware</translation>
         </message>
         <message>
             <source>Life Guard Time</source>
-            <translation type="unfinished" />
+            <translation>Tempo di life guard</translation>
         </message>
         <message>
             <source>Keep Module Bus Running on Module Error</source>
-            <translation type="unfinished" />
+            <translation>Mantieni attivo il bus dei moduli in caso di errore di modulo</translation>
         </message>
         <message>
             <source>Host Name</source>
-            <translation type="unfinished" />
+            <translation>Nome host</translation>
         </message>
         <message>
             <source>Terminal I Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Modalità ingressi 10/11 del terminale I</translation>
         </message>
         <message>
             <source>Terminal II Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Modalità ingressi 10/11 del terminale II</translation>
         </message>
         <message>
             <source>Input Size</source>
-            <translation type="unfinished" />
+            <translation>Dimensione ingressi</translation>
         </message>
         <message>
             <source>Output Size</source>
-            <translation type="unfinished" />
+            <translation>Dimensione uscite</translation>
         </message>
         <message>
             <source>Digital Input Filter Time</source>
-            <translation type="unfinished" />
+            <translation>Tempo di filtro ingressi digitali</translation>
         </message>
         <message>
             <source>Digital Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Modalità di errore uscite digitali</translation>
         </message>
         <message>
             <source>Digital Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Valore di errore uscite digitali</translation>
         </message>
         <message>
             <source>Analog Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Modalità di errore uscite analogiche</translation>
         </message>
         <message>
             <source>Analog Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Valore di errore uscite analogiche</translation>
         </message>
         <message>
             <source>Error Code</source>
-            <translation type="unfinished" />
+            <translation>Codice di errore</translation>
         </message>
         <message>
             <source>Conversion Time</source>
-            <translation type="unfinished" />
+            <translation>Tempo di conversione</translation>
         </message>
         <message>
             <source>Input Mode</source>
-            <translation type="unfinished" />
+            <translation>Modalità di ingresso</translation>
         </message>
         <message>
             <source>Input Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Limite superiore del campo di scala in ingresso</translation>
         </message>
         <message>
             <source>Input Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Limite inferiore del campo di scala in ingresso</translation>
         </message>
         <message>
             <source>Input Filter Frame Size (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Dimensione della finestra del filtro d'ingresso (0 = disattivato)</translation>
         </message>
         <message>
             <source>Output Mode</source>
-            <translation type="unfinished" />
+            <translation>Modalità di uscita</translation>
         </message>
         <message>
             <source>Output Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Limite superiore del campo di scala in uscita</translation>
         </message>
         <message>
             <source>Output Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Limite inferiore del campo di scala in uscita</translation>
         </message>
         <message>
             <source>Output Update Time (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Tempo di aggiornamento dell'uscita (0 = disattivato)</translation>
         </message>
         <message>
             <source>Input Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>Valore massimo di ingresso</translation>
         </message>
         <message>
             <source>Input Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>Valore minimo di ingresso</translation>
         </message>
         <message>
             <source>Sensor Type</source>
-            <translation type="unfinished" />
+            <translation>Tipo di sensore</translation>
         </message>
         <message>
             <source>Channel Detect</source>
-            <translation type="unfinished" />
+            <translation>Rilevamento canale</translation>
         </message>
         <message>
             <source>Celsius / Fahrenheit</source>
-            <translation type="unfinished" />
+            <translation>Celsius / Fahrenheit</translation>
         </message>
         <message>
             <source>Temperature Offset</source>
-            <translation type="unfinished" />
+            <translation>Offset di temperatura</translation>
         </message>
         <message>
             <source>Cold Junction Compensation Source</source>
-            <translation type="unfinished" />
+            <translation>Sorgente di compensazione del giunto freddo</translation>
         </message>
         <message>
             <source>Channel Status</source>
-            <translation type="unfinished" />
+            <translation>Stato del canale</translation>
         </message>
         <message>
             <source>Digital Input</source>
-            <translation type="unfinished" />
+            <translation>Ingresso digitale</translation>
         </message>
         <message>
             <source>Pulse Input Method</source>
-            <translation type="unfinished" />
+            <translation>Metodo di ingresso impulsi</translation>
         </message>
         <message>
             <source>Digital Input Polarity</source>
-            <translation type="unfinished" />
+            <translation>Polarità ingressi digitali</translation>
         </message>
         <message>
             <source>DI Function</source>
@@ -1471,7 +1471,7 @@
         </message>
         <message>
             <source>Digital Output</source>
-            <translation type="unfinished" />
+            <translation>Uscita digitale</translation>
         </message>
         <message>
             <source>DO byte 0</source>
@@ -1483,11 +1483,11 @@
         </message>
         <message>
             <source>Pulse Output Method</source>
-            <translation type="unfinished" />
+            <translation>Metodo di uscita impulsi</translation>
         </message>
         <message>
             <source>Digital Output Polarity</source>
-            <translation type="unfinished" />
+            <translation>Polarità uscite digitali</translation>
         </message>
         <message>
             <source>DO Function</source>
@@ -1759,7 +1759,7 @@
         </message>
         <message>
             <source>Error code</source>
-            <translation type="unfinished" />
+            <translation>Codice di errore</translation>
         </message>
         <message>
             <source>Controlword</source>
@@ -2151,7 +2151,7 @@
         </message>
         <message>
             <source>Module Mode</source>
-            <translation type="unfinished" />
+            <translation>Modalità del modulo</translation>
         </message>
         <message>
             <source>2 ms</source>
@@ -2179,11 +2179,11 @@
         </message>
         <message>
             <source>0.5 ms (fast conversion, one channel only)</source>
-            <translation type="unfinished" />
+            <translation>0,5 ms (conversione rapida, un solo canale)</translation>
         </message>
         <message>
             <source>Disable</source>
-            <translation type="unfinished" />
+            <translation>Disattivato</translation>
         </message>
         <message>
             <source>-10 V ~ 10 V</source>
@@ -2207,7 +2207,7 @@
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Spento</translation>
         </message>
         <message>
             <source>J-Type</source>
@@ -2311,7 +2311,7 @@
         </message>
         <message>
             <source>User-defined</source>
-            <translation type="unfinished" />
+            <translation>Definito dall'utente</translation>
         </message>
         <message>
             <source>0-500Ω</source>
@@ -2367,287 +2367,287 @@
         </message>
         <message>
             <source>Celsius</source>
-            <translation type="unfinished" />
+            <translation>Celsius</translation>
         </message>
         <message>
             <source>Fahrenheit</source>
-            <translation type="unfinished" />
+            <translation>Fahrenheit</translation>
         </message>
         <message>
             <source>Built-in temperature sensor</source>
-            <translation type="unfinished" />
+            <translation>Sensore di temperatura integrato</translation>
         </message>
         <message>
             <source>Channel 0 temperature</source>
-            <translation type="unfinished" />
+            <translation>Temperatura del canale 0</translation>
         </message>
         <message>
             <source>Channel 1 temperature</source>
-            <translation type="unfinished" />
+            <translation>Temperatura del canale 1</translation>
         </message>
         <message>
             <source>Channel 2 temperature</source>
-            <translation type="unfinished" />
+            <translation>Temperatura del canale 2</translation>
         </message>
         <message>
             <source>Channel 3 temperature</source>
-            <translation type="unfinished" />
+            <translation>Temperatura del canale 3</translation>
         </message>
         <message>
             <source>General Input</source>
-            <translation type="unfinished" />
+            <translation>Ingresso generico</translation>
         </message>
         <message>
             <source>Simple Counter 0/1</source>
-            <translation type="unfinished" />
+            <translation>Contatore semplice 0/1</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 A/B Phase Quadrature 1X</source>
-            <translation type="unfinished" />
+            <translation>Contatore bidirezionale 0: quadratura A/B 1X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 A/B Phase Quadrature 2X</source>
-            <translation type="unfinished" />
+            <translation>Contatore bidirezionale 0: quadratura A/B 2X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 A/B Phase Quadrature 4X</source>
-            <translation type="unfinished" />
+            <translation>Contatore bidirezionale 0: quadratura A/B 4X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 Up &amp; down</source>
-            <translation type="unfinished" />
+            <translation>Contatore bidirezionale 0: avanti/indietro</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 Pulse &amp; Direction</source>
-            <translation type="unfinished" />
+            <translation>Contatore bidirezionale 0: impulso/direzione</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 RunStop &amp; Reset</source>
-            <translation type="unfinished" />
+            <translation>Contatore bidirezionale 1: marcia/arresto e reset</translation>
         </message>
         <message>
             <source>Simple Counter 2/3 RunStop</source>
-            <translation type="unfinished" />
+            <translation>Contatore semplice 2/3 con marcia/arresto</translation>
         </message>
         <message>
             <source>Simple Counter 2/3</source>
-            <translation type="unfinished" />
+            <translation>Contatore semplice 2/3</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 A/B Phase Quadrature 1X</source>
-            <translation type="unfinished" />
+            <translation>Contatore bidirezionale 1: quadratura A/B 1X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 A/B Phase Quadrature 2X</source>
-            <translation type="unfinished" />
+            <translation>Contatore bidirezionale 1: quadratura A/B 2X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 A/B Phase Quadrature 4X</source>
-            <translation type="unfinished" />
+            <translation>Contatore bidirezionale 1: quadratura A/B 4X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 Up &amp; down</source>
-            <translation type="unfinished" />
+            <translation>Contatore bidirezionale 1: avanti/indietro</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 Pulse &amp; Direction</source>
-            <translation type="unfinished" />
+            <translation>Contatore bidirezionale 1: impulso/direzione</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 RunStop &amp; Reset</source>
-            <translation type="unfinished" />
+            <translation>Contatore bidirezionale 0: marcia/arresto e reset</translation>
         </message>
         <message>
             <source>Simple Counter 0/1 RunStop</source>
-            <translation type="unfinished" />
+            <translation>Contatore semplice 0/1 con marcia/arresto</translation>
         </message>
         <message>
             <source>Module configuration changed</source>
-            <translation type="unfinished" />
+            <translation>Configurazione dei moduli modificata</translation>
         </message>
         <message>
             <source>Module bus communication error</source>
-            <translation type="unfinished" />
+            <translation>Errore di comunicazione del bus dei moduli</translation>
         </message>
         <message>
             <source>Number of modules exceeds 16</source>
-            <translation type="unfinished" />
+            <translation>Il numero di moduli supera 16</translation>
         </message>
         <message>
             <source>Module power supply overload</source>
-            <translation type="unfinished" />
+            <translation>Sovraccarico dell'alimentazione dei moduli</translation>
         </message>
         <message>
             <source>Life guard time-out</source>
-            <translation type="unfinished" />
+            <translation>Timeout del life guard</translation>
         </message>
         <message>
             <source>Unknown module detected</source>
-            <translation type="unfinished" />
+            <translation>Rilevato modulo sconosciuto</translation>
         </message>
         <message>
             <source>Module parameter error</source>
-            <translation type="unfinished" />
+            <translation>Errore di parametro del modulo</translation>
         </message>
         <message>
             <source>Built-in I/O error</source>
-            <translation type="unfinished" />
+            <translation>Errore degli I/O integrati</translation>
         </message>
         <message>
             <source>Watchdog reset occurred</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un reset del watchdog</translation>
         </message>
         <message>
             <source>Internal memory error</source>
-            <translation type="unfinished" />
+            <translation>Errore della memoria interna</translation>
         </message>
         <message>
             <source>Fieldbus connection lost</source>
-            <translation type="unfinished" />
+            <translation>Connessione al bus di campo persa</translation>
         </message>
         <message>
             <source>Reserved</source>
-            <translation type="unfinished" />
+            <translation>Riservato</translation>
         </message>
         <message>
             <source>Channel 0 input over range</source>
-            <translation type="unfinished" />
+            <translation>Canale 0: ingresso sopra il campo</translation>
         </message>
         <message>
             <source>Channel 1 input over range</source>
-            <translation type="unfinished" />
+            <translation>Canale 1: ingresso sopra il campo</translation>
         </message>
         <message>
             <source>Channel 2 input over range</source>
-            <translation type="unfinished" />
+            <translation>Canale 2: ingresso sopra il campo</translation>
         </message>
         <message>
             <source>Channel 3 input over range</source>
-            <translation type="unfinished" />
+            <translation>Canale 3: ingresso sopra il campo</translation>
         </message>
         <message>
             <source>Channel 0 input under range</source>
-            <translation type="unfinished" />
+            <translation>Canale 0: ingresso sotto il campo</translation>
         </message>
         <message>
             <source>Channel 1 input under range</source>
-            <translation type="unfinished" />
+            <translation>Canale 1: ingresso sotto il campo</translation>
         </message>
         <message>
             <source>Channel 2 input under range</source>
-            <translation type="unfinished" />
+            <translation>Canale 2: ingresso sotto il campo</translation>
         </message>
         <message>
             <source>Channel 3 input under range</source>
-            <translation type="unfinished" />
+            <translation>Canale 3: ingresso sotto il campo</translation>
         </message>
         <message>
             <source>Channel 0 wire break</source>
-            <translation type="unfinished" />
+            <translation>Canale 0: interruzione del cavo</translation>
         </message>
         <message>
             <source>Channel 1 wire break</source>
-            <translation type="unfinished" />
+            <translation>Canale 1: interruzione del cavo</translation>
         </message>
         <message>
             <source>Channel 2 wire break</source>
-            <translation type="unfinished" />
+            <translation>Canale 2: interruzione del cavo</translation>
         </message>
         <message>
             <source>Channel 3 wire break</source>
-            <translation type="unfinished" />
+            <translation>Canale 3: interruzione del cavo</translation>
         </message>
         <message>
             <source>External 24 V power supply failure</source>
-            <translation type="unfinished" />
+            <translation>Guasto dell'alimentazione esterna a 24 V</translation>
         </message>
         <message>
             <source>Parameter setting error</source>
-            <translation type="unfinished" />
+            <translation>Errore di impostazione dei parametri</translation>
         </message>
         <message>
             <source>Hardware failure</source>
-            <translation type="unfinished" />
+            <translation>Guasto hardware</translation>
         </message>
         <message>
             <source>Module internal communication error</source>
-            <translation type="unfinished" />
+            <translation>Errore di comunicazione interna del modulo</translation>
         </message>
         <message>
             <source>Channel 0 over range</source>
-            <translation type="unfinished" />
+            <translation>Canale 0: sopra il campo</translation>
         </message>
         <message>
             <source>Channel 1 over range</source>
-            <translation type="unfinished" />
+            <translation>Canale 1: sopra il campo</translation>
         </message>
         <message>
             <source>Channel 2 over range</source>
-            <translation type="unfinished" />
+            <translation>Canale 2: sopra il campo</translation>
         </message>
         <message>
             <source>Channel 3 over range</source>
-            <translation type="unfinished" />
+            <translation>Canale 3: sopra il campo</translation>
         </message>
         <message>
             <source>Channel 0 under range</source>
-            <translation type="unfinished" />
+            <translation>Canale 0: sotto il campo</translation>
         </message>
         <message>
             <source>Channel 1 under range</source>
-            <translation type="unfinished" />
+            <translation>Canale 1: sotto il campo</translation>
         </message>
         <message>
             <source>Channel 2 under range</source>
-            <translation type="unfinished" />
+            <translation>Canale 2: sotto il campo</translation>
         </message>
         <message>
             <source>Channel 3 under range</source>
-            <translation type="unfinished" />
+            <translation>Canale 3: sotto il campo</translation>
         </message>
         <message>
             <source>Channel 0 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Canale 0: sensore a circuito aperto</translation>
         </message>
         <message>
             <source>Channel 1 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Canale 1: sensore a circuito aperto</translation>
         </message>
         <message>
             <source>Channel 2 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Canale 2: sensore a circuito aperto</translation>
         </message>
         <message>
             <source>Channel 3 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Canale 3: sensore a circuito aperto</translation>
         </message>
         <message>
             <source>Cold junction compensation error</source>
-            <translation type="unfinished" />
+            <translation>Errore di compensazione del giunto freddo</translation>
         </message>
         <message>
             <source>Mapping table error</source>
-            <translation type="unfinished" />
+            <translation>Errore della tabella di mappatura</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation type="unfinished" />
+            <translation>Normale</translation>
         </message>
         <message>
             <source>Over range</source>
-            <translation type="unfinished" />
+            <translation>Fuori campo (sopra)</translation>
         </message>
         <message>
             <source>Under range</source>
-            <translation type="unfinished" />
+            <translation>Fuori campo (sotto)</translation>
         </message>
         <message>
             <source>Sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Sensore a circuito aperto</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished" />
+            <translation>Disattivato</translation>
         </message>
     </context>
     <context>
@@ -2721,23 +2721,23 @@
         <name>ModbusParameterAddress</name>
         <message>
             <source>Value is not valid decimal format or range is out of %1~%2</source>
-            <translation type="unfinished" />
+            <translation>Il valore non è in formato decimale valido o è fuori dall'intervallo %1~%2</translation>
         </message>
         <message>
             <source>Length should be less than %1</source>
-            <translation type="unfinished" />
+            <translation>La lunghezza deve essere inferiore a %1</translation>
         </message>
         <message>
             <source>Text should not be empty.</source>
-            <translation type="unfinished" />
+            <translation>Il testo non deve essere vuoto.</translation>
         </message>
         <message>
             <source>Value should be Hex format.</source>
-            <translation type="unfinished" />
+            <translation>Il valore deve essere in formato esadecimale.</translation>
         </message>
         <message>
             <source>Value should be float format.</source>
-            <translation type="unfinished" />
+            <translation>Il valore deve essere in formato a virgola mobile.</translation>
         </message>
     </context>
     <context>
@@ -2759,123 +2759,123 @@
         <name>NetworkAdapter</name>
         <message>
             <source>Exceed the maximum number 16 of modules.</source>
-            <translation type="unfinished" />
+            <translation>Superato il numero massimo di 16 moduli.</translation>
         </message>
         <message>
             <source>Exceed the maximum power supply 10 W, current power consumption %1 W</source>
-            <translation type="unfinished" />
+            <translation>Superata l'alimentazione massima di 10 W; consumo attuale %1 W</translation>
         </message>
     </context>
     <context>
         <name>NetworkSettingDlg</name>
         <message>
             <source>Mac Address :</source>
-            <translation type="unfinished" />
+            <translation>Indirizzo MAC:</translation>
         </message>
         <message>
             <source>IP Address :</source>
-            <translation type="unfinished" />
+            <translation>Indirizzo IP:</translation>
         </message>
         <message>
             <source>Sub Mask :</source>
-            <translation type="unfinished" />
+            <translation>Subnet mask:</translation>
         </message>
         <message>
             <source>Gateway :</source>
-            <translation type="unfinished" />
+            <translation>Gateway:</translation>
         </message>
         <message>
             <source>Change IP address</source>
-            <translation type="unfinished" />
+            <translation>Cambia indirizzo IP</translation>
         </message>
         <message>
             <source>Connection failed. cannot connect to Target: %1 IP: %2</source>
-            <translation type="unfinished" />
+            <translation>Connessione non riuscita. Impossibile connettersi alla destinazione: %1 IP: %2</translation>
         </message>
         <message>
             <source>IP changing only effect on this project.</source>
-            <translation type="unfinished" />
+            <translation>La modifica dell'IP ha effetto solo su questo progetto.</translation>
         </message>
         <message>
             <source>Change IP address(Offline)</source>
-            <translation type="unfinished" />
+            <translation>Cambia indirizzo IP (offline)</translation>
         </message>
         <message>
             <source>Change IP to %1, Submask to %2, Gateway to %3. Target: %4</source>
-            <translation type="unfinished" />
+            <translation>IP modificato in %1, subnet mask in %2, gateway in %3. Destinazione: %4</translation>
         </message>
         <message>
             <source>Change IP to %1 locally(Project only), Target: %2</source>
-            <translation type="unfinished" />
+            <translation>IP modificato in %1 localmente (solo progetto). Destinazione: %2</translation>
         </message>
         <message>
             <source>Failed to send the new IP settings: no network adapter could send them. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Impossibile inviare le nuove impostazioni IP: nessuna scheda di rete ha potuto inviarle. Destinazione: %1</translation>
         </message>
     </context>
     <context>
         <name>ParameterTreeWidget</name>
         <message>
             <source>Update project value failed. Reason: %1. Target: %2, %3</source>
-            <translation type="unfinished" />
+            <translation>Aggiornamento del valore del progetto non riuscito. Motivo: %1. Destinazione: %2, %3</translation>
         </message>
         <message>
             <source>Warning: The valid value should be between %1~%2. Target: %3, %4</source>
-            <translation type="unfinished" />
+            <translation>Avviso: il valore valido deve essere compreso tra %1~%2. Destinazione: %3, %4</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>Failed to connect to network coupler. Please check field of IP is correct. Target: %1.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile connettersi all'accoppiatore di rete. Verificare che l'indirizzo IP sia corretto. Destinazione: %1.</translation>
         </message>
         <message>
             <source>Operation failed. Current firmware version of this coupler is '%1'. Please update the firmware of coupler to version above '1.0.1.0' for supporting analog and temperature module.</source>
-            <translation type="unfinished" />
+            <translation>Operazione non riuscita. La versione firmware attuale di questo accoppiatore è '%1'. Aggiornare il firmware dell'accoppiatore a una versione successiva a '1.0.1.0' per supportare i moduli analogici e di temperatura.</translation>
         </message>
         <message>
             <source>Connection failed. Please check field of IP and port is correct.</source>
-            <translation type="unfinished" />
+            <translation>Connessione non riuscita. Verificare che indirizzo IP e porta siano corretti.</translation>
         </message>
         <message>
             <source>Detect unrecognized module(s). Please download newer version of %1.</source>
-            <translation type="unfinished" />
+            <translation>Rilevati moduli non riconosciuti. Scaricare una versione più recente di %1.</translation>
         </message>
         <message>
             <source>Module setting is different between online and offline. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>L'impostazione dei moduli è diversa tra online e offline. Destinazione: %1</translation>
         </message>
         <message>
             <source>Offline and online configuration is different. Please correct problems according to next dialog.</source>
-            <translation type="unfinished" />
+            <translation>La configurazione offline e online è diversa. Correggere i problemi nella finestra successiva.</translation>
         </message>
     </context>
     <context>
         <name>RemoteModifyIP</name>
         <message>
             <source>RemoteModifyIP</source>
-            <translation type="unfinished" />
+            <translation>Cambia l'IP del dispositivo</translation>
         </message>
         <message>
             <source>IP :</source>
-            <translation type="unfinished" />
+            <translation>IP:</translation>
         </message>
         <message>
             <source>Subnet mask :</source>
-            <translation type="unfinished" />
+            <translation>Subnet mask:</translation>
         </message>
         <message>
             <source>Gateway:</source>
-            <translation type="unfinished" />
+            <translation>Gateway:</translation>
         </message>
         <message>
             <source>Apply</source>
-            <translation type="unfinished" />
+            <translation>Applica</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annulla</translation>
         </message>
     </context>
     <context>
@@ -3226,167 +3226,167 @@
         </message>
         <message>
             <source>Download parameters is completed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Scaricamento dei parametri completato. Destinazione: %1</translation>
         </message>
         <message>
             <source>Download parameters is failed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Scaricamento dei parametri non riuscito. Destinazione: %1</translation>
         </message>
         <message>
             <source>Download parameters is completed. Target: %1 and it's modules</source>
-            <translation type="unfinished" />
+            <translation>Scaricamento dei parametri completato. Destinazione: %1 e i suoi moduli</translation>
         </message>
         <message>
             <source>Download parameters is failed. Target: %1 and all it's modules</source>
-            <translation type="unfinished" />
+            <translation>Scaricamento dei parametri non riuscito. Destinazione: %1 e tutti i suoi moduli</translation>
         </message>
         <message>
             <source>output bit/value</source>
-            <translation type="unfinished" />
+            <translation>bit/valori di uscita</translation>
         </message>
         <message>
             <source>parameters</source>
-            <translation type="unfinished" />
+            <translation>parametri</translation>
         </message>
         <message>
             <source>Upload %1 is completed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Caricamento dal dispositivo (%1) completato. Destinazione: %2</translation>
         </message>
         <message>
             <source>Upload %1 is failed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Caricamento dal dispositivo (%1) non riuscito. Destinazione: %2</translation>
         </message>
         <message>
             <source>Upload parameteres is completed. Target: %1 and it's modules</source>
-            <translation type="unfinished" />
+            <translation>Caricamento dei parametri dal dispositivo completato. Destinazione: %1 e i suoi moduli</translation>
         </message>
         <message>
             <source>Upload parameteres is failed. Target: %1 and it's modules</source>
-            <translation type="unfinished" />
+            <translation>Caricamento dei parametri dal dispositivo non riuscito. Destinazione: %1 e i suoi moduli</translation>
         </message>
         <message>
             <source>output bit</source>
-            <translation type="unfinished" />
+            <translation>bit di uscita</translation>
         </message>
         <message>
             <source>Monitor %1 is completed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Monitoraggio (%1) completato. Destinazione: %2</translation>
         </message>
         <message>
             <source>Monitor %1 is failed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Monitoraggio (%1) non riuscito. Destinazione: %2</translation>
         </message>
         <message>
             <source>Select directory to export tag</source>
-            <translation type="unfinished" />
+            <translation>Selezionare la cartella in cui esportare i tag</translation>
         </message>
         <message>
             <source>Target: %1 has error. Error code: %2. Error message: %3</source>
-            <translation type="unfinished" />
+            <translation>Destinazione: %1 ha un errore. Codice di errore: %2. Messaggio di errore: %3</translation>
         </message>
         <message>
             <source>Project is modified. Do you want to save?</source>
-            <translation type="unfinished" />
+            <translation>Il progetto è stato modificato. Salvarlo?</translation>
         </message>
         <message>
             <source>New empty project is created.</source>
-            <translation type="unfinished" />
+            <translation>È stato creato un nuovo progetto vuoto.</translation>
         </message>
         <message>
             <source>Select Tavrel Ondrix Project to open</source>
-            <translation type="unfinished" />
+            <translation>Selezionare il progetto Tavrel Ondrix da aprire</translation>
         </message>
         <message>
             <source>Ondrix Project(*.ondp);; All files (*.*)</source>
-            <translation type="unfinished" />
+            <translation>Progetto Ondrix (*.ondp);; Tutti i file (*.*)</translation>
         </message>
         <message>
             <source>Open project is completed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Apertura del progetto completata. Percorso: %1</translation>
         </message>
         <message>
             <source>Open project is failed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Apertura del progetto non riuscita. Percorso: %1</translation>
         </message>
         <message>
             <source>Cannot open project file created by newer version %1, Current version: %2</source>
-            <translation type="unfinished" />
+            <translation>Impossibile aprire un file di progetto creato con la versione più recente %1. Versione attuale: %2</translation>
         </message>
         <message>
             <source>Choose location to save project file</source>
-            <translation type="unfinished" />
+            <translation>Scegliere dove salvare il file di progetto</translation>
         </message>
         <message>
             <source>Ondrix Project(*.ondp)</source>
-            <translation type="unfinished" />
+            <translation>Progetto Ondrix (*.ondp)</translation>
         </message>
         <message>
             <source>Save project is failed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Salvataggio del progetto non riuscito. Percorso: %1</translation>
         </message>
         <message>
             <source>Save project is completed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Salvataggio del progetto completato. Percorso: %1</translation>
         </message>
         <message>
             <source>Add network coupler successfully, Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Accoppiatore di rete aggiunto. Destinazione: %1</translation>
         </message>
         <message>
             <source>Failed to add module "%1". %2</source>
-            <translation type="unfinished" />
+            <translation>Impossibile aggiungere il modulo "%1". %2</translation>
         </message>
         <message>
             <source>Do you really want to delete %1?</source>
-            <translation type="unfinished" />
+            <translation>Eliminare davvero %1?</translation>
         </message>
         <message>
             <source>Delete item successfully, Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Elemento eliminato. Destinazione: %1</translation>
         </message>
         <message>
             <source>New name:</source>
-            <translation type="unfinished" />
+            <translation>Nuovo nome:</translation>
         </message>
         <message>
             <source>Name cannot be empty.</source>
-            <translation type="unfinished" />
+            <translation>Il nome non può essere vuoto.</translation>
         </message>
         <message>
             <source>Failed to start monitoring. %1</source>
-            <translation type="unfinished" />
+            <translation>Impossibile avviare il monitoraggio. %1</translation>
         </message>
         <message>
             <source>Do you want to stop monitoring?</source>
-            <translation type="unfinished" />
+            <translation>Arrestare il monitoraggio?</translation>
         </message>
         <message>
             <source>There has at least two network coupler has same IP. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Almeno due accoppiatori di rete hanno lo stesso IP. Destinazione: %1</translation>
         </message>
         <message>
             <source>Online setting is different to project setting. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>L'impostazione online è diversa da quella del progetto. Destinazione: %1</translation>
         </message>
         <message>
             <source>Connection failed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Connessione non riuscita. Destinazione: %1</translation>
         </message>
         <message>
             <source>Monitor is started.</source>
-            <translation type="unfinished" />
+            <translation>Monitoraggio avviato.</translation>
         </message>
         <message>
             <source>Monitoring is stopped.</source>
-            <translation type="unfinished" />
+            <translation>Monitoraggio arrestato.</translation>
         </message>
         <message>
             <source>Parse Kesto.xml failed.</source>
-            <translation type="unfinished" />
+            <translation>Analisi di Kesto.xml non riuscita.</translation>
         </message>
         <message>
             <source>%1 is started. ProductVersion:%2</source>
-            <translation type="unfinished" />
+            <translation>%1 è stato avviato. Versione del prodotto: %2</translation>
         </message>
         <message>
             <source>Clear Log</source>
@@ -3394,203 +3394,203 @@
         </message>
         <message>
             <source>Are sure you want to delete logs?</source>
-            <translation type="unfinished" />
+            <translation>Cancellare davvero il registro?</translation>
         </message>
         <message>
             <source>Cannot load '%1' translation file.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile caricare il file di traduzione '%1'.</translation>
         </message>
         <message>
             <source>Terminate application?</source>
-            <translation type="unfinished" />
+            <translation>Chiudere l'applicazione?</translation>
         </message>
         <message>
             <source>Module configuration changed</source>
-            <translation type="unfinished" />
+            <translation>Configurazione dei moduli modificata</translation>
         </message>
         <message>
             <source>Module bus communication error</source>
-            <translation type="unfinished" />
+            <translation>Errore di comunicazione del bus dei moduli</translation>
         </message>
         <message>
             <source>Number of modules exceeds 16</source>
-            <translation type="unfinished" />
+            <translation>Il numero di moduli supera 16</translation>
         </message>
         <message>
             <source>Module power supply overload</source>
-            <translation type="unfinished" />
+            <translation>Sovraccarico dell'alimentazione dei moduli</translation>
         </message>
         <message>
             <source>Life guard time-out</source>
-            <translation type="unfinished" />
+            <translation>Timeout del life guard</translation>
         </message>
         <message>
             <source>Unknown module detected</source>
-            <translation type="unfinished" />
+            <translation>Rilevato modulo sconosciuto</translation>
         </message>
         <message>
             <source>Module parameter error</source>
-            <translation type="unfinished" />
+            <translation>Errore di parametro del modulo</translation>
         </message>
         <message>
             <source>Built-in I/O error</source>
-            <translation type="unfinished" />
+            <translation>Errore degli I/O integrati</translation>
         </message>
         <message>
             <source>Watchdog reset occurred</source>
-            <translation type="unfinished" />
+            <translation>Si è verificato un reset del watchdog</translation>
         </message>
         <message>
             <source>Internal memory error</source>
-            <translation type="unfinished" />
+            <translation>Errore della memoria interna</translation>
         </message>
         <message>
             <source>Fieldbus connection lost</source>
-            <translation type="unfinished" />
+            <translation>Connessione al bus di campo persa</translation>
         </message>
         <message>
             <source>Reserved</source>
-            <translation type="unfinished" />
+            <translation>Riservato</translation>
         </message>
         <message>
             <source>Channel 0 input over range</source>
-            <translation type="unfinished" />
+            <translation>Canale 0: ingresso sopra il campo</translation>
         </message>
         <message>
             <source>Channel 1 input over range</source>
-            <translation type="unfinished" />
+            <translation>Canale 1: ingresso sopra il campo</translation>
         </message>
         <message>
             <source>Channel 2 input over range</source>
-            <translation type="unfinished" />
+            <translation>Canale 2: ingresso sopra il campo</translation>
         </message>
         <message>
             <source>Channel 3 input over range</source>
-            <translation type="unfinished" />
+            <translation>Canale 3: ingresso sopra il campo</translation>
         </message>
         <message>
             <source>Channel 0 input under range</source>
-            <translation type="unfinished" />
+            <translation>Canale 0: ingresso sotto il campo</translation>
         </message>
         <message>
             <source>Channel 1 input under range</source>
-            <translation type="unfinished" />
+            <translation>Canale 1: ingresso sotto il campo</translation>
         </message>
         <message>
             <source>Channel 2 input under range</source>
-            <translation type="unfinished" />
+            <translation>Canale 2: ingresso sotto il campo</translation>
         </message>
         <message>
             <source>Channel 3 input under range</source>
-            <translation type="unfinished" />
+            <translation>Canale 3: ingresso sotto il campo</translation>
         </message>
         <message>
             <source>Channel 0 wire break</source>
-            <translation type="unfinished" />
+            <translation>Canale 0: interruzione del cavo</translation>
         </message>
         <message>
             <source>Channel 1 wire break</source>
-            <translation type="unfinished" />
+            <translation>Canale 1: interruzione del cavo</translation>
         </message>
         <message>
             <source>Channel 2 wire break</source>
-            <translation type="unfinished" />
+            <translation>Canale 2: interruzione del cavo</translation>
         </message>
         <message>
             <source>Channel 3 wire break</source>
-            <translation type="unfinished" />
+            <translation>Canale 3: interruzione del cavo</translation>
         </message>
         <message>
             <source>External 24 V power supply failure</source>
-            <translation type="unfinished" />
+            <translation>Guasto dell'alimentazione esterna a 24 V</translation>
         </message>
         <message>
             <source>Parameter setting error</source>
-            <translation type="unfinished" />
+            <translation>Errore di impostazione dei parametri</translation>
         </message>
         <message>
             <source>Hardware failure</source>
-            <translation type="unfinished" />
+            <translation>Guasto hardware</translation>
         </message>
         <message>
             <source>Module internal communication error</source>
-            <translation type="unfinished" />
+            <translation>Errore di comunicazione interna del modulo</translation>
         </message>
         <message>
             <source>Channel 0 over range</source>
-            <translation type="unfinished" />
+            <translation>Canale 0: sopra il campo</translation>
         </message>
         <message>
             <source>Channel 1 over range</source>
-            <translation type="unfinished" />
+            <translation>Canale 1: sopra il campo</translation>
         </message>
         <message>
             <source>Channel 2 over range</source>
-            <translation type="unfinished" />
+            <translation>Canale 2: sopra il campo</translation>
         </message>
         <message>
             <source>Channel 3 over range</source>
-            <translation type="unfinished" />
+            <translation>Canale 3: sopra il campo</translation>
         </message>
         <message>
             <source>Channel 0 under range</source>
-            <translation type="unfinished" />
+            <translation>Canale 0: sotto il campo</translation>
         </message>
         <message>
             <source>Channel 1 under range</source>
-            <translation type="unfinished" />
+            <translation>Canale 1: sotto il campo</translation>
         </message>
         <message>
             <source>Channel 2 under range</source>
-            <translation type="unfinished" />
+            <translation>Canale 2: sotto il campo</translation>
         </message>
         <message>
             <source>Channel 3 under range</source>
-            <translation type="unfinished" />
+            <translation>Canale 3: sotto il campo</translation>
         </message>
         <message>
             <source>Channel 0 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Canale 0: sensore a circuito aperto</translation>
         </message>
         <message>
             <source>Channel 1 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Canale 1: sensore a circuito aperto</translation>
         </message>
         <message>
             <source>Channel 2 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Canale 2: sensore a circuito aperto</translation>
         </message>
         <message>
             <source>Channel 3 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Canale 3: sensore a circuito aperto</translation>
         </message>
         <message>
             <source>Cold junction compensation error</source>
-            <translation type="unfinished" />
+            <translation>Errore di compensazione del giunto freddo</translation>
         </message>
         <message>
             <source>Mapping table error</source>
-            <translation type="unfinished" />
+            <translation>Errore della tabella di mappatura</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation type="unfinished" />
+            <translation>Normale</translation>
         </message>
         <message>
             <source>Over range</source>
-            <translation type="unfinished" />
+            <translation>Fuori campo (sopra)</translation>
         </message>
         <message>
             <source>Under range</source>
-            <translation type="unfinished" />
+            <translation>Fuori campo (sotto)</translation>
         </message>
         <message>
             <source>Sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Sensore a circuito aperto</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished" />
+            <translation>Disattivato</translation>
         </message>
     </context>
     <context>
@@ -3608,7 +3608,7 @@
         <name>remote_io_utils</name>
         <message>
             <source>illegal value</source>
-            <translation type="unfinished" />
+            <translation>valore non valido</translation>
         </message>
     </context>
 </TS>

@@ -5,70 +5,70 @@
         <name>AddModuleDlg</name>
         <message>
             <source>Add Module</source>
-            <translation type="unfinished" />
+            <translation>Dodaj moduł</translation>
         </message>
         <message>
             <source>Title :</source>
-            <translation type="unfinished" />
+            <translation>Tytuł:</translation>
         </message>
         <message>
             <source>Model</source>
-            <translation type="unfinished" />
+            <translation>Model</translation>
         </message>
         <message>
             <source>Description</source>
-            <translation type="unfinished" />
+            <translation>Opis</translation>
         </message>
         <message>
             <source>Please input a title</source>
-            <translation type="unfinished" />
+            <translation>Wprowadź tytuł.</translation>
         </message>
     </context>
     <context>
         <name>AddNetworkAdapterDlg</name>
         <message>
             <source>Add Network Coupler</source>
-            <translation type="unfinished" />
+            <translation>Dodaj sprzęg sieciowy</translation>
         </message>
         <message>
             <source>Title :</source>
-            <translation type="unfinished" />
+            <translation>Tytuł:</translation>
         </message>
         <message>
             <source>IP Address :</source>
-            <translation type="unfinished" />
+            <translation>Adres IP:</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nazwa</translation>
         </message>
         <message>
             <source>Build-in Module</source>
-            <translation type="unfinished" />
+            <translation>Moduł wbudowany</translation>
         </message>
         <message>
             <source>Input size</source>
-            <translation type="unfinished" />
+            <translation>Rozmiar wejść</translation>
         </message>
         <message>
             <source> Output size</source>
-            <translation type="unfinished" />
+            <translation> Rozmiar wyjść</translation>
         </message>
         <message>
             <source>Please input a valid IP Address.</source>
-            <translation type="unfinished" />
+            <translation>Wprowadź prawidłowy adres IP.</translation>
         </message>
         <message>
             <source>Communication setting of the network coulper already exist.</source>
-            <translation type="unfinished" />
+            <translation>Takie ustawienia komunikacji sprzęgu sieciowego już istnieją.</translation>
         </message>
         <message>
             <source>Please input a title</source>
-            <translation type="unfinished" />
+            <translation>Wprowadź tytuł.</translation>
         </message>
         <message>
             <source>Please select a network coupler model.</source>
-            <translation type="unfinished" />
+            <translation>Wybierz model sprzęgu sieciowego.</translation>
         </message>
     </context>
     <context>
@@ -79,83 +79,83 @@
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nazwa</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>Adres IP</translation>
         </message>
         <message>
             <source>Mac Address</source>
-            <translation type="unfinished" />
+            <translation>Adres MAC</translation>
         </message>
         <message>
             <source>Subnet Mask</source>
-            <translation type="unfinished" />
+            <translation>Maska podsieci</translation>
         </message>
         <message>
             <source>Gateway</source>
-            <translation type="unfinished" />
+            <translation>Brama</translation>
         </message>
         <message>
             <source>Overwrite the project</source>
-            <translation type="unfinished" />
+            <translation>Zastąp projekt</translation>
         </message>
         <message>
             <source>Add to project</source>
-            <translation type="unfinished" />
+            <translation>Dodaj do projektu</translation>
         </message>
         <message>
             <source>Scan</source>
-            <translation type="unfinished" />
+            <translation>Wyszukaj</translation>
         </message>
         <message>
             <source>Blink LED</source>
-            <translation type="unfinished" />
+            <translation>Mrugaj diodą LED</translation>
         </message>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>Zaznacz wszystko</translation>
         </message>
         <message>
             <source>Unselect All</source>
-            <translation type="unfinished" />
+            <translation>Odznacz wszystko</translation>
         </message>
         <message>
             <source>Automatic Scanning...</source>
-            <translation type="unfinished" />
+            <translation>Trwa automatyczne wyszukiwanie...</translation>
         </message>
         <message>
             <source>Abort</source>
-            <translation type="unfinished" />
+            <translation>Przerwij</translation>
         </message>
         <message>
             <source>Automatic scan failed: no network adapter could send the search.</source>
-            <translation type="unfinished" />
+            <translation>Automatyczne wyszukiwanie nie powiodło się: żadna karta sieciowa nie mogła wysłać zapytania.</translation>
         </message>
         <message>
             <source>Scanning Complete.</source>
-            <translation type="unfinished" />
+            <translation>Wyszukiwanie zakończone.</translation>
         </message>
         <message>
             <source>Auto scan is successfully completed.</source>
-            <translation type="unfinished" />
+            <translation>Automatyczne wyszukiwanie zakończyło się pomyślnie.</translation>
         </message>
         <message>
             <source>No devices found.</source>
-            <translation type="unfinished" />
+            <translation>Nie znaleziono urządzeń.</translation>
         </message>
         <message>
             <source>modify</source>
-            <translation type="unfinished" />
+            <translation>zmień</translation>
         </message>
         <message>
             <source>Failed to send the new IP settings: no network adapter could send them. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się wysłać nowych ustawień IP: żadna karta sieciowa nie mogła ich wysłać. Cel: %1</translation>
         </message>
         <message>
             <source>IP data modify finish</source>
-            <translation type="unfinished" />
+            <translation>Zmiana danych IP zakończona.</translation>
         </message>
     </context>
     <context>
@@ -189,163 +189,163 @@
         <name>Communicator</name>
         <message>
             <source>Parameter '%1' has no project value and is not downloaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Parametr '%1' nie ma wartości projektu i nie zostanie zapisany do urządzenia. Cel: %2</translation>
         </message>
         <message>
             <source>Parameter '%1' has no access method and is not downloaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Parametr '%1' nie ma metody dostępu i nie zostanie zapisany do urządzenia. Cel: %2</translation>
         </message>
         <message>
             <source>Parameter '%1' is longer than 64 words and is not downloaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Parametr '%1' jest dłuższy niż 64 słowa i nie zostanie zapisany do urządzenia. Cel: %2</translation>
         </message>
         <message>
             <source>Parameter '%1' has no access method and is not uploaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Parametr '%1' nie ma metody dostępu i nie zostanie odczytany z urządzenia. Cel: %2</translation>
         </message>
         <message>
             <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Operacja nie powiodła się. Profil sprzęgu nie zawiera parametru '%1'. Cel: %2</translation>
         </message>
         <message>
             <source>Product Code</source>
-            <translation type="unfinished" />
+            <translation>Kod produktu</translation>
         </message>
         <message>
             <source>Firmware Revision</source>
-            <translation type="unfinished" />
+            <translation>Wersja oprogramowania</translation>
         </message>
         <message>
             <source>Life Guard Time</source>
-            <translation type="unfinished" />
+            <translation>Czas nadzoru połączenia</translation>
         </message>
         <message>
             <source>Keep Module Bus Running on Module Error</source>
-            <translation type="unfinished" />
+            <translation>Utrzymaj pracę magistrali modułów przy błędzie modułu</translation>
         </message>
         <message>
             <source>Host Name</source>
-            <translation type="unfinished" />
+            <translation>Nazwa hosta</translation>
         </message>
         <message>
             <source>Terminal I Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Tryb wejść 10/11 zacisku I</translation>
         </message>
         <message>
             <source>Terminal II Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Tryb wejść 10/11 zacisku II</translation>
         </message>
         <message>
             <source>Input Size</source>
-            <translation type="unfinished" />
+            <translation>Rozmiar wejść</translation>
         </message>
         <message>
             <source>Output Size</source>
-            <translation type="unfinished" />
+            <translation>Rozmiar wyjść</translation>
         </message>
         <message>
             <source>Digital Input Filter Time</source>
-            <translation type="unfinished" />
+            <translation>Czas filtrowania wejść cyfrowych</translation>
         </message>
         <message>
             <source>Digital Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Tryb błędu wyjść cyfrowych</translation>
         </message>
         <message>
             <source>Digital Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Wartość błędu wyjść cyfrowych</translation>
         </message>
         <message>
             <source>Analog Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Tryb błędu wyjść analogowych</translation>
         </message>
         <message>
             <source>Analog Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Wartość błędu wyjść analogowych</translation>
         </message>
         <message>
             <source>Error Code</source>
-            <translation type="unfinished" />
+            <translation>Kod błędu</translation>
         </message>
         <message>
             <source>Conversion Time</source>
-            <translation type="unfinished" />
+            <translation>Czas przetwarzania</translation>
         </message>
         <message>
             <source>Input Mode</source>
-            <translation type="unfinished" />
+            <translation>Tryb wejścia</translation>
         </message>
         <message>
             <source>Input Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Górna granica zakresu skalowania wejścia</translation>
         </message>
         <message>
             <source>Input Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Dolna granica zakresu skalowania wejścia</translation>
         </message>
         <message>
             <source>Input Filter Frame Size (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Rozmiar okna filtra wejścia (0 = wyłączony)</translation>
         </message>
         <message>
             <source>Output Mode</source>
-            <translation type="unfinished" />
+            <translation>Tryb wyjścia</translation>
         </message>
         <message>
             <source>Output Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Górna granica zakresu skalowania wyjścia</translation>
         </message>
         <message>
             <source>Output Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Dolna granica zakresu skalowania wyjścia</translation>
         </message>
         <message>
             <source>Output Update Time (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Czas aktualizacji wyjścia (0 = wyłączony)</translation>
         </message>
         <message>
             <source>Input Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>Maksymalna wartość wejścia</translation>
         </message>
         <message>
             <source>Input Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>Minimalna wartość wejścia</translation>
         </message>
         <message>
             <source>Sensor Type</source>
-            <translation type="unfinished" />
+            <translation>Typ czujnika</translation>
         </message>
         <message>
             <source>Channel Detect</source>
-            <translation type="unfinished" />
+            <translation>Wykrywanie kanału</translation>
         </message>
         <message>
             <source>Celsius / Fahrenheit</source>
-            <translation type="unfinished" />
+            <translation>Celsjusz / Fahrenheit</translation>
         </message>
         <message>
             <source>Temperature Offset</source>
-            <translation type="unfinished" />
+            <translation>Przesunięcie temperatury</translation>
         </message>
         <message>
             <source>Cold Junction Compensation Source</source>
-            <translation type="unfinished" />
+            <translation>Źródło kompensacji zimnego złącza</translation>
         </message>
         <message>
             <source>Channel Status</source>
-            <translation type="unfinished" />
+            <translation>Stan kanału</translation>
         </message>
         <message>
             <source>Digital Input</source>
-            <translation type="unfinished" />
+            <translation>Wejście cyfrowe</translation>
         </message>
         <message>
             <source>Pulse Input Method</source>
-            <translation type="unfinished" />
+            <translation>Metoda wejścia impulsowego</translation>
         </message>
         <message>
             <source>Digital Input Polarity</source>
-            <translation type="unfinished" />
+            <translation>Polaryzacja wejść cyfrowych</translation>
         </message>
         <message>
             <source>DI Function</source>
@@ -413,7 +413,7 @@
         </message>
         <message>
             <source>Digital Output</source>
-            <translation type="unfinished" />
+            <translation>Wyjście cyfrowe</translation>
         </message>
         <message>
             <source>DO byte 0</source>
@@ -425,11 +425,11 @@
         </message>
         <message>
             <source>Pulse Output Method</source>
-            <translation type="unfinished" />
+            <translation>Metoda wyjścia impulsowego</translation>
         </message>
         <message>
             <source>Digital Output Polarity</source>
-            <translation type="unfinished" />
+            <translation>Polaryzacja wyjść cyfrowych</translation>
         </message>
         <message>
             <source>DO Function</source>
@@ -701,7 +701,7 @@
         </message>
         <message>
             <source>Error code</source>
-            <translation type="unfinished" />
+            <translation>Kod błędu</translation>
         </message>
         <message>
             <source>Controlword</source>
@@ -1093,7 +1093,7 @@
         </message>
         <message>
             <source>Module Mode</source>
-            <translation type="unfinished" />
+            <translation>Tryb modułu</translation>
         </message>
     </context>
     <context>
@@ -1104,11 +1104,11 @@
         </message>
         <message>
             <source>Item</source>
-            <translation type="unfinished" />
+            <translation>Element</translation>
         </message>
         <message>
             <source>Offline Value</source>
-            <translation type="unfinished" />
+            <translation>Wartość offline</translation>
         </message>
         <message>
             <source>Online Value</source>
@@ -1116,27 +1116,27 @@
         </message>
         <message>
             <source>Start Compare</source>
-            <translation type="unfinished" />
+            <translation>Rozpocznij porównanie</translation>
         </message>
         <message>
             <source>#%1: Non-exist offline</source>
-            <translation type="unfinished" />
+            <translation>#%1: brak w projekcie offline</translation>
         </message>
         <message>
             <source>#%1: Non-exist online</source>
-            <translation type="unfinished" />
+            <translation>#%1: brak w urządzeniu</translation>
         </message>
         <message>
             <source>Connection failed. Cannot connect to Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Błąd połączenia. Nie można połączyć się z celem: %1</translation>
         </message>
         <message>
             <source>Comparision completed. Configuration is equal. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Porównanie zakończone. Konfiguracja jest zgodna. Cel: %1</translation>
         </message>
         <message>
             <source>Comparision completed. Configuration is different. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Porównanie zakończone. Konfiguracja jest różna. Cel: %1</translation>
         </message>
     </context>
     <context>
@@ -1158,74 +1158,74 @@
         <name>ExportTagDlg</name>
         <message>
             <source>Export Tag Dialog</source>
-            <translation type="unfinished" />
+            <translation>Eksport znaczników</translation>
         </message>
         <message>
             <source>PU counter Mode</source>
-            <translation type="unfinished" />
+            <translation>Tryb licznika PU</translation>
         </message>
         <message>
             <source>EIP Assembly Size Enhancement</source>
-            <translation type="unfinished" />
+            <translation>Rozszerzenie rozmiaru zespołu EIP</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Anuluj</translation>
         </message>
         <message>
             <source>File '%1' exists? Do you want to replace it?</source>
-            <translation type="unfinished" />
+            <translation>Plik '%1' już istnieje. Czy chcesz go zastąpić?</translation>
         </message>
         <message>
             <source>Failed to write file '%1' in the folder '%2'</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się zapisać pliku '%1' w folderze '%2'</translation>
         </message>
         <message>
             <source>No files has been exported!</source>
-            <translation type="unfinished" />
+            <translation>Nie wyeksportowano żadnych plików!</translation>
         </message>
         <message>
             <source>Successfully export %1 file(s) '%2' in the folder '%3'</source>
-            <translation type="unfinished" />
+            <translation>Pomyślnie wyeksportowano %1 plik(ów) '%2' do folderu '%3'</translation>
         </message>
     </context>
     <context>
         <name>IOTreeWidget</name>
         <message>
             <source>Update project value failed. Invalid item: %1. Must be HEX format and length %2</source>
-            <translation type="unfinished" />
+            <translation>Nie zaktualizowano wartości projektu. Nieprawidłowy element: %1. Wymagany format szesnastkowy o długości %2</translation>
         </message>
         <message>
             <source>Update project value failed. Invalid item: %1. Must be DEC format and value is between -32768~32767</source>
-            <translation type="unfinished" />
+            <translation>Nie zaktualizowano wartości projektu. Nieprawidłowy element: %1. Wymagany format dziesiętny z zakresu -32768~32767</translation>
         </message>
         <message>
             <source>Update project value failed. Invalid item: %1.</source>
-            <translation type="unfinished" />
+            <translation>Nie zaktualizowano wartości projektu. Nieprawidłowy element: %1.</translation>
         </message>
         <message>
             <source>Network coupler has no output bit. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Sprzęg sieciowy nie ma bitów wyjściowych. Cel: %1</translation>
         </message>
         <message>
             <source>Connection failed. Please check field of IP and port is correct</source>
-            <translation type="unfinished" />
+            <translation>Błąd połączenia. Sprawdź, czy adres IP i port są poprawne</translation>
         </message>
         <message>
             <source>Download output bit is completed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Zapis bitów wyjściowych zakończony. Cel: %1</translation>
         </message>
         <message>
             <source>Download analog output is completed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Zapis wyjść analogowych zakończony. Cel: %1</translation>
         </message>
         <message>
             <source>This network coupler has no module. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Ten sprzęg sieciowy nie ma modułów. Cel: %1</translation>
         </message>
     </context>
     <context>
@@ -1236,174 +1236,174 @@
         </message>
         <message>
             <source>"%1" is not a valid %2. Enter four numbers from 0 to 255 separated by dots.</source>
-            <translation type="unfinished" />
+            <translation>Wartość "%1" jest nieprawidłowa (%2). Wprowadź cztery liczby od 0 do 255 oddzielone kropkami.</translation>
         </message>
         <message>
             <source>IP address</source>
-            <translation type="unfinished" />
+            <translation>adres IP</translation>
         </message>
         <message>
             <source>%1 cannot be the IP address of a coupler: 0.0.0.0, 255.255.255.255 and multicast addresses (224.0.0.0 to 239.255.255.255) are not allowed.</source>
-            <translation type="unfinished" />
+            <translation>%1 nie może być adresem IP sprzęgu: adresy 0.0.0.0, 255.255.255.255 i adresy multicast (od 224.0.0.0 do 239.255.255.255) są niedozwolone.</translation>
         </message>
         <message>
             <source>subnet mask</source>
-            <translation type="unfinished" />
+            <translation>maska podsieci</translation>
         </message>
         <message>
             <source>%1 is not a valid subnet mask: its one bits must be contiguous from the left (for example 255.255.255.0).</source>
-            <translation type="unfinished" />
+            <translation>%1 nie jest prawidłową maską podsieci: jej bity jedynkowe muszą następować po sobie od lewej (na przykład 255.255.255.0).</translation>
         </message>
         <message>
             <source>gateway</source>
-            <translation type="unfinished" />
+            <translation>brama</translation>
         </message>
     </context>
     <context>
         <name>ItemManagerImpl</name>
         <message>
             <source>N/A</source>
-            <translation type="unfinished" />
+            <translation>nd.</translation>
         </message>
         <message>
             <source>Product Code</source>
-            <translation type="unfinished" />
+            <translation>Kod produktu</translation>
         </message>
         <message>
             <source>Firmware Revision</source>
-            <translation type="unfinished" />
+            <translation>Wersja oprogramowania</translation>
         </message>
         <message>
             <source>Life Guard Time</source>
-            <translation type="unfinished" />
+            <translation>Czas nadzoru połączenia</translation>
         </message>
         <message>
             <source>Keep Module Bus Running on Module Error</source>
-            <translation type="unfinished" />
+            <translation>Utrzymaj pracę magistrali modułów przy błędzie modułu</translation>
         </message>
         <message>
             <source>Host Name</source>
-            <translation type="unfinished" />
+            <translation>Nazwa hosta</translation>
         </message>
         <message>
             <source>Terminal I Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Tryb wejść 10/11 zacisku I</translation>
         </message>
         <message>
             <source>Terminal II Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Tryb wejść 10/11 zacisku II</translation>
         </message>
         <message>
             <source>Input Size</source>
-            <translation type="unfinished" />
+            <translation>Rozmiar wejść</translation>
         </message>
         <message>
             <source>Output Size</source>
-            <translation type="unfinished" />
+            <translation>Rozmiar wyjść</translation>
         </message>
         <message>
             <source>Digital Input Filter Time</source>
-            <translation type="unfinished" />
+            <translation>Czas filtrowania wejść cyfrowych</translation>
         </message>
         <message>
             <source>Digital Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Tryb błędu wyjść cyfrowych</translation>
         </message>
         <message>
             <source>Digital Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Wartość błędu wyjść cyfrowych</translation>
         </message>
         <message>
             <source>Analog Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Tryb błędu wyjść analogowych</translation>
         </message>
         <message>
             <source>Analog Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Wartość błędu wyjść analogowych</translation>
         </message>
         <message>
             <source>Error Code</source>
-            <translation type="unfinished" />
+            <translation>Kod błędu</translation>
         </message>
         <message>
             <source>Conversion Time</source>
-            <translation type="unfinished" />
+            <translation>Czas przetwarzania</translation>
         </message>
         <message>
             <source>Input Mode</source>
-            <translation type="unfinished" />
+            <translation>Tryb wejścia</translation>
         </message>
         <message>
             <source>Input Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Górna granica zakresu skalowania wejścia</translation>
         </message>
         <message>
             <source>Input Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Dolna granica zakresu skalowania wejścia</translation>
         </message>
         <message>
             <source>Input Filter Frame Size (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Rozmiar okna filtra wejścia (0 = wyłączony)</translation>
         </message>
         <message>
             <source>Output Mode</source>
-            <translation type="unfinished" />
+            <translation>Tryb wyjścia</translation>
         </message>
         <message>
             <source>Output Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Górna granica zakresu skalowania wyjścia</translation>
         </message>
         <message>
             <source>Output Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Dolna granica zakresu skalowania wyjścia</translation>
         </message>
         <message>
             <source>Output Update Time (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Czas aktualizacji wyjścia (0 = wyłączony)</translation>
         </message>
         <message>
             <source>Input Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>Maksymalna wartość wejścia</translation>
         </message>
         <message>
             <source>Input Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>Minimalna wartość wejścia</translation>
         </message>
         <message>
             <source>Sensor Type</source>
-            <translation type="unfinished" />
+            <translation>Typ czujnika</translation>
         </message>
         <message>
             <source>Channel Detect</source>
-            <translation type="unfinished" />
+            <translation>Wykrywanie kanału</translation>
         </message>
         <message>
             <source>Celsius / Fahrenheit</source>
-            <translation type="unfinished" />
+            <translation>Celsjusz / Fahrenheit</translation>
         </message>
         <message>
             <source>Temperature Offset</source>
-            <translation type="unfinished" />
+            <translation>Przesunięcie temperatury</translation>
         </message>
         <message>
             <source>Cold Junction Compensation Source</source>
-            <translation type="unfinished" />
+            <translation>Źródło kompensacji zimnego złącza</translation>
         </message>
         <message>
             <source>Channel Status</source>
-            <translation type="unfinished" />
+            <translation>Stan kanału</translation>
         </message>
         <message>
             <source>Digital Input</source>
-            <translation type="unfinished" />
+            <translation>Wejście cyfrowe</translation>
         </message>
         <message>
             <source>Pulse Input Method</source>
-            <translation type="unfinished" />
+            <translation>Metoda wejścia impulsowego</translation>
         </message>
         <message>
             <source>Digital Input Polarity</source>
-            <translation type="unfinished" />
+            <translation>Polaryzacja wejść cyfrowych</translation>
         </message>
         <message>
             <source>DI Function</source>
@@ -1471,7 +1471,7 @@
         </message>
         <message>
             <source>Digital Output</source>
-            <translation type="unfinished" />
+            <translation>Wyjście cyfrowe</translation>
         </message>
         <message>
             <source>DO byte 0</source>
@@ -1483,11 +1483,11 @@
         </message>
         <message>
             <source>Pulse Output Method</source>
-            <translation type="unfinished" />
+            <translation>Metoda wyjścia impulsowego</translation>
         </message>
         <message>
             <source>Digital Output Polarity</source>
-            <translation type="unfinished" />
+            <translation>Polaryzacja wyjść cyfrowych</translation>
         </message>
         <message>
             <source>DO Function</source>
@@ -1759,7 +1759,7 @@
         </message>
         <message>
             <source>Error code</source>
-            <translation type="unfinished" />
+            <translation>Kod błędu</translation>
         </message>
         <message>
             <source>Controlword</source>
@@ -2151,7 +2151,7 @@
         </message>
         <message>
             <source>Module Mode</source>
-            <translation type="unfinished" />
+            <translation>Tryb modułu</translation>
         </message>
         <message>
             <source>2 ms</source>
@@ -2179,11 +2179,11 @@
         </message>
         <message>
             <source>0.5 ms (fast conversion, one channel only)</source>
-            <translation type="unfinished" />
+            <translation>0,5 ms (szybkie przetwarzanie, tylko jeden kanał)</translation>
         </message>
         <message>
             <source>Disable</source>
-            <translation type="unfinished" />
+            <translation>Wyłączony</translation>
         </message>
         <message>
             <source>-10 V ~ 10 V</source>
@@ -2207,7 +2207,7 @@
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Wyłączony</translation>
         </message>
         <message>
             <source>J-Type</source>
@@ -2311,7 +2311,7 @@
         </message>
         <message>
             <source>User-defined</source>
-            <translation type="unfinished" />
+            <translation>Zdefiniowany przez użytkownika</translation>
         </message>
         <message>
             <source>0-500Ω</source>
@@ -2367,287 +2367,287 @@
         </message>
         <message>
             <source>Celsius</source>
-            <translation type="unfinished" />
+            <translation>Celsjusz</translation>
         </message>
         <message>
             <source>Fahrenheit</source>
-            <translation type="unfinished" />
+            <translation>Fahrenheit</translation>
         </message>
         <message>
             <source>Built-in temperature sensor</source>
-            <translation type="unfinished" />
+            <translation>Wbudowany czujnik temperatury</translation>
         </message>
         <message>
             <source>Channel 0 temperature</source>
-            <translation type="unfinished" />
+            <translation>Temperatura kanału 0</translation>
         </message>
         <message>
             <source>Channel 1 temperature</source>
-            <translation type="unfinished" />
+            <translation>Temperatura kanału 1</translation>
         </message>
         <message>
             <source>Channel 2 temperature</source>
-            <translation type="unfinished" />
+            <translation>Temperatura kanału 2</translation>
         </message>
         <message>
             <source>Channel 3 temperature</source>
-            <translation type="unfinished" />
+            <translation>Temperatura kanału 3</translation>
         </message>
         <message>
             <source>General Input</source>
-            <translation type="unfinished" />
+            <translation>Wejście ogólne</translation>
         </message>
         <message>
             <source>Simple Counter 0/1</source>
-            <translation type="unfinished" />
+            <translation>Licznik prosty 0/1</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 A/B Phase Quadrature 1X</source>
-            <translation type="unfinished" />
+            <translation>Licznik dwukierunkowy 0: kwadratura A/B 1X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 A/B Phase Quadrature 2X</source>
-            <translation type="unfinished" />
+            <translation>Licznik dwukierunkowy 0: kwadratura A/B 2X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 A/B Phase Quadrature 4X</source>
-            <translation type="unfinished" />
+            <translation>Licznik dwukierunkowy 0: kwadratura A/B 4X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 Up &amp; down</source>
-            <translation type="unfinished" />
+            <translation>Licznik dwukierunkowy 0: w górę/w dół</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 Pulse &amp; Direction</source>
-            <translation type="unfinished" />
+            <translation>Licznik dwukierunkowy 0: impuls/kierunek</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 RunStop &amp; Reset</source>
-            <translation type="unfinished" />
+            <translation>Licznik dwukierunkowy 1: start/stop i zerowanie</translation>
         </message>
         <message>
             <source>Simple Counter 2/3 RunStop</source>
-            <translation type="unfinished" />
+            <translation>Licznik prosty 2/3 z start/stop</translation>
         </message>
         <message>
             <source>Simple Counter 2/3</source>
-            <translation type="unfinished" />
+            <translation>Licznik prosty 2/3</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 A/B Phase Quadrature 1X</source>
-            <translation type="unfinished" />
+            <translation>Licznik dwukierunkowy 1: kwadratura A/B 1X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 A/B Phase Quadrature 2X</source>
-            <translation type="unfinished" />
+            <translation>Licznik dwukierunkowy 1: kwadratura A/B 2X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 A/B Phase Quadrature 4X</source>
-            <translation type="unfinished" />
+            <translation>Licznik dwukierunkowy 1: kwadratura A/B 4X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 Up &amp; down</source>
-            <translation type="unfinished" />
+            <translation>Licznik dwukierunkowy 1: w górę/w dół</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 Pulse &amp; Direction</source>
-            <translation type="unfinished" />
+            <translation>Licznik dwukierunkowy 1: impuls/kierunek</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 RunStop &amp; Reset</source>
-            <translation type="unfinished" />
+            <translation>Licznik dwukierunkowy 0: start/stop i zerowanie</translation>
         </message>
         <message>
             <source>Simple Counter 0/1 RunStop</source>
-            <translation type="unfinished" />
+            <translation>Licznik prosty 0/1 z start/stop</translation>
         </message>
         <message>
             <source>Module configuration changed</source>
-            <translation type="unfinished" />
+            <translation>Zmieniono konfigurację modułów</translation>
         </message>
         <message>
             <source>Module bus communication error</source>
-            <translation type="unfinished" />
+            <translation>Błąd komunikacji magistrali modułów</translation>
         </message>
         <message>
             <source>Number of modules exceeds 16</source>
-            <translation type="unfinished" />
+            <translation>Liczba modułów przekracza 16</translation>
         </message>
         <message>
             <source>Module power supply overload</source>
-            <translation type="unfinished" />
+            <translation>Przeciążenie zasilania modułów</translation>
         </message>
         <message>
             <source>Life guard time-out</source>
-            <translation type="unfinished" />
+            <translation>Przekroczono czas nadzoru połączenia</translation>
         </message>
         <message>
             <source>Unknown module detected</source>
-            <translation type="unfinished" />
+            <translation>Wykryto nieznany moduł</translation>
         </message>
         <message>
             <source>Module parameter error</source>
-            <translation type="unfinished" />
+            <translation>Błąd parametru modułu</translation>
         </message>
         <message>
             <source>Built-in I/O error</source>
-            <translation type="unfinished" />
+            <translation>Błąd wbudowanych we/wy</translation>
         </message>
         <message>
             <source>Watchdog reset occurred</source>
-            <translation type="unfinished" />
+            <translation>Wystąpił reset watchdoga</translation>
         </message>
         <message>
             <source>Internal memory error</source>
-            <translation type="unfinished" />
+            <translation>Błąd pamięci wewnętrznej</translation>
         </message>
         <message>
             <source>Fieldbus connection lost</source>
-            <translation type="unfinished" />
+            <translation>Utracono połączenie z siecią polową</translation>
         </message>
         <message>
             <source>Reserved</source>
-            <translation type="unfinished" />
+            <translation>Zarezerwowany</translation>
         </message>
         <message>
             <source>Channel 0 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 0: wejście powyżej zakresu</translation>
         </message>
         <message>
             <source>Channel 1 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 1: wejście powyżej zakresu</translation>
         </message>
         <message>
             <source>Channel 2 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 2: wejście powyżej zakresu</translation>
         </message>
         <message>
             <source>Channel 3 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 3: wejście powyżej zakresu</translation>
         </message>
         <message>
             <source>Channel 0 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 0: wejście poniżej zakresu</translation>
         </message>
         <message>
             <source>Channel 1 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 1: wejście poniżej zakresu</translation>
         </message>
         <message>
             <source>Channel 2 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 2: wejście poniżej zakresu</translation>
         </message>
         <message>
             <source>Channel 3 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 3: wejście poniżej zakresu</translation>
         </message>
         <message>
             <source>Channel 0 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanał 0: przerwa przewodu</translation>
         </message>
         <message>
             <source>Channel 1 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanał 1: przerwa przewodu</translation>
         </message>
         <message>
             <source>Channel 2 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanał 2: przerwa przewodu</translation>
         </message>
         <message>
             <source>Channel 3 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanał 3: przerwa przewodu</translation>
         </message>
         <message>
             <source>External 24 V power supply failure</source>
-            <translation type="unfinished" />
+            <translation>Awaria zewnętrznego zasilania 24 V</translation>
         </message>
         <message>
             <source>Parameter setting error</source>
-            <translation type="unfinished" />
+            <translation>Błąd ustawienia parametrów</translation>
         </message>
         <message>
             <source>Hardware failure</source>
-            <translation type="unfinished" />
+            <translation>Awaria sprzętu</translation>
         </message>
         <message>
             <source>Module internal communication error</source>
-            <translation type="unfinished" />
+            <translation>Błąd komunikacji wewnętrznej modułu</translation>
         </message>
         <message>
             <source>Channel 0 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 0: powyżej zakresu</translation>
         </message>
         <message>
             <source>Channel 1 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 1: powyżej zakresu</translation>
         </message>
         <message>
             <source>Channel 2 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 2: powyżej zakresu</translation>
         </message>
         <message>
             <source>Channel 3 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 3: powyżej zakresu</translation>
         </message>
         <message>
             <source>Channel 0 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 0: poniżej zakresu</translation>
         </message>
         <message>
             <source>Channel 1 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 1: poniżej zakresu</translation>
         </message>
         <message>
             <source>Channel 2 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 2: poniżej zakresu</translation>
         </message>
         <message>
             <source>Channel 3 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 3: poniżej zakresu</translation>
         </message>
         <message>
             <source>Channel 0 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanał 0: przerwa w obwodzie czujnika</translation>
         </message>
         <message>
             <source>Channel 1 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanał 1: przerwa w obwodzie czujnika</translation>
         </message>
         <message>
             <source>Channel 2 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanał 2: przerwa w obwodzie czujnika</translation>
         </message>
         <message>
             <source>Channel 3 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanał 3: przerwa w obwodzie czujnika</translation>
         </message>
         <message>
             <source>Cold junction compensation error</source>
-            <translation type="unfinished" />
+            <translation>Błąd kompensacji zimnego złącza</translation>
         </message>
         <message>
             <source>Mapping table error</source>
-            <translation type="unfinished" />
+            <translation>Błąd tabeli odwzorowania</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation type="unfinished" />
+            <translation>Normalny</translation>
         </message>
         <message>
             <source>Over range</source>
-            <translation type="unfinished" />
+            <translation>Przekroczenie zakresu</translation>
         </message>
         <message>
             <source>Under range</source>
-            <translation type="unfinished" />
+            <translation>Poniżej zakresu</translation>
         </message>
         <message>
             <source>Sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Przerwa w obwodzie czujnika</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished" />
+            <translation>Wyłączony</translation>
         </message>
     </context>
     <context>
@@ -2721,23 +2721,23 @@
         <name>ModbusParameterAddress</name>
         <message>
             <source>Value is not valid decimal format or range is out of %1~%2</source>
-            <translation type="unfinished" />
+            <translation>Wartość nie jest poprawną liczbą dziesiętną lub jest spoza zakresu %1~%2</translation>
         </message>
         <message>
             <source>Length should be less than %1</source>
-            <translation type="unfinished" />
+            <translation>Długość musi być mniejsza niż %1</translation>
         </message>
         <message>
             <source>Text should not be empty.</source>
-            <translation type="unfinished" />
+            <translation>Tekst nie może być pusty.</translation>
         </message>
         <message>
             <source>Value should be Hex format.</source>
-            <translation type="unfinished" />
+            <translation>Wartość musi być w formacie szesnastkowym.</translation>
         </message>
         <message>
             <source>Value should be float format.</source>
-            <translation type="unfinished" />
+            <translation>Wartość musi być liczbą zmiennoprzecinkową.</translation>
         </message>
     </context>
     <context>
@@ -2759,123 +2759,123 @@
         <name>NetworkAdapter</name>
         <message>
             <source>Exceed the maximum number 16 of modules.</source>
-            <translation type="unfinished" />
+            <translation>Przekroczono maksymalną liczbę 16 modułów.</translation>
         </message>
         <message>
             <source>Exceed the maximum power supply 10 W, current power consumption %1 W</source>
-            <translation type="unfinished" />
+            <translation>Przekroczono maksymalną moc zasilania 10 W, bieżący pobór %1 W</translation>
         </message>
     </context>
     <context>
         <name>NetworkSettingDlg</name>
         <message>
             <source>Mac Address :</source>
-            <translation type="unfinished" />
+            <translation>Adres MAC:</translation>
         </message>
         <message>
             <source>IP Address :</source>
-            <translation type="unfinished" />
+            <translation>Adres IP:</translation>
         </message>
         <message>
             <source>Sub Mask :</source>
-            <translation type="unfinished" />
+            <translation>Maska podsieci:</translation>
         </message>
         <message>
             <source>Gateway :</source>
-            <translation type="unfinished" />
+            <translation>Brama:</translation>
         </message>
         <message>
             <source>Change IP address</source>
-            <translation type="unfinished" />
+            <translation>Zmień adres IP</translation>
         </message>
         <message>
             <source>Connection failed. cannot connect to Target: %1 IP: %2</source>
-            <translation type="unfinished" />
+            <translation>Błąd połączenia. Nie można połączyć się z celem: %1 IP: %2</translation>
         </message>
         <message>
             <source>IP changing only effect on this project.</source>
-            <translation type="unfinished" />
+            <translation>Zmiana IP dotyczy tylko tego projektu.</translation>
         </message>
         <message>
             <source>Change IP address(Offline)</source>
-            <translation type="unfinished" />
+            <translation>Zmień adres IP (offline)</translation>
         </message>
         <message>
             <source>Change IP to %1, Submask to %2, Gateway to %3. Target: %4</source>
-            <translation type="unfinished" />
+            <translation>Zmieniono IP na %1, maskę podsieci na %2, bramę na %3. Cel: %4</translation>
         </message>
         <message>
             <source>Change IP to %1 locally(Project only), Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Zmieniono IP na %1 lokalnie (tylko w projekcie). Cel: %2</translation>
         </message>
         <message>
             <source>Failed to send the new IP settings: no network adapter could send them. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się wysłać nowych ustawień IP: żadna karta sieciowa nie mogła ich wysłać. Cel: %1</translation>
         </message>
     </context>
     <context>
         <name>ParameterTreeWidget</name>
         <message>
             <source>Update project value failed. Reason: %1. Target: %2, %3</source>
-            <translation type="unfinished" />
+            <translation>Nie zaktualizowano wartości projektu. Przyczyna: %1. Cel: %2, %3</translation>
         </message>
         <message>
             <source>Warning: The valid value should be between %1~%2. Target: %3, %4</source>
-            <translation type="unfinished" />
+            <translation>Ostrzeżenie: prawidłowa wartość powinna mieścić się w zakresie %1~%2. Cel: %3, %4</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>Failed to connect to network coupler. Please check field of IP is correct. Target: %1.</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się połączyć ze sprzęgiem sieciowym. Sprawdź, czy adres IP jest poprawny. Cel: %1.</translation>
         </message>
         <message>
             <source>Operation failed. Current firmware version of this coupler is '%1'. Please update the firmware of coupler to version above '1.0.1.0' for supporting analog and temperature module.</source>
-            <translation type="unfinished" />
+            <translation>Operacja nie powiodła się. Bieżąca wersja oprogramowania sprzęgu to '%1'. Zaktualizuj oprogramowanie sprzęgu do wersji wyższej niż '1.0.1.0', aby obsługiwać moduły analogowe i temperaturowe.</translation>
         </message>
         <message>
             <source>Connection failed. Please check field of IP and port is correct.</source>
-            <translation type="unfinished" />
+            <translation>Błąd połączenia. Sprawdź, czy adres IP i port są poprawne.</translation>
         </message>
         <message>
             <source>Detect unrecognized module(s). Please download newer version of %1.</source>
-            <translation type="unfinished" />
+            <translation>Wykryto nierozpoznane moduły. Pobierz nowszą wersję programu %1.</translation>
         </message>
         <message>
             <source>Module setting is different between online and offline. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Ustawienia modułów różnią się między urządzeniem a projektem. Cel: %1</translation>
         </message>
         <message>
             <source>Offline and online configuration is different. Please correct problems according to next dialog.</source>
-            <translation type="unfinished" />
+            <translation>Konfiguracja offline i online różni się. Popraw problemy w następnym oknie.</translation>
         </message>
     </context>
     <context>
         <name>RemoteModifyIP</name>
         <message>
             <source>RemoteModifyIP</source>
-            <translation type="unfinished" />
+            <translation>Zmiana IP urządzenia</translation>
         </message>
         <message>
             <source>IP :</source>
-            <translation type="unfinished" />
+            <translation>IP:</translation>
         </message>
         <message>
             <source>Subnet mask :</source>
-            <translation type="unfinished" />
+            <translation>Maska podsieci:</translation>
         </message>
         <message>
             <source>Gateway:</source>
-            <translation type="unfinished" />
+            <translation>Brama:</translation>
         </message>
         <message>
             <source>Apply</source>
-            <translation type="unfinished" />
+            <translation>Zastosuj</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Anuluj</translation>
         </message>
     </context>
     <context>
@@ -3226,167 +3226,167 @@
         </message>
         <message>
             <source>Download parameters is completed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Zapis parametrów do urządzenia zakończony. Cel: %1</translation>
         </message>
         <message>
             <source>Download parameters is failed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Zapis parametrów do urządzenia nie powiódł się. Cel: %1</translation>
         </message>
         <message>
             <source>Download parameters is completed. Target: %1 and it's modules</source>
-            <translation type="unfinished" />
+            <translation>Zapis parametrów do urządzenia zakończony. Cel: %1 i jego moduły</translation>
         </message>
         <message>
             <source>Download parameters is failed. Target: %1 and all it's modules</source>
-            <translation type="unfinished" />
+            <translation>Zapis parametrów do urządzenia nie powiódł się. Cel: %1 i wszystkie jego moduły</translation>
         </message>
         <message>
             <source>output bit/value</source>
-            <translation type="unfinished" />
+            <translation>bity/wartości wyjść</translation>
         </message>
         <message>
             <source>parameters</source>
-            <translation type="unfinished" />
+            <translation>parametry</translation>
         </message>
         <message>
             <source>Upload %1 is completed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Odczyt z urządzenia (%1) zakończony. Cel: %2</translation>
         </message>
         <message>
             <source>Upload %1 is failed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Odczyt z urządzenia (%1) nie powiódł się. Cel: %2</translation>
         </message>
         <message>
             <source>Upload parameteres is completed. Target: %1 and it's modules</source>
-            <translation type="unfinished" />
+            <translation>Odczyt parametrów z urządzenia zakończony. Cel: %1 i jego moduły</translation>
         </message>
         <message>
             <source>Upload parameteres is failed. Target: %1 and it's modules</source>
-            <translation type="unfinished" />
+            <translation>Odczyt parametrów z urządzenia nie powiódł się. Cel: %1 i jego moduły</translation>
         </message>
         <message>
             <source>output bit</source>
-            <translation type="unfinished" />
+            <translation>bity wyjść</translation>
         </message>
         <message>
             <source>Monitor %1 is completed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Monitorowanie (%1) zakończone. Cel: %2</translation>
         </message>
         <message>
             <source>Monitor %1 is failed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Monitorowanie (%1) nie powiodło się. Cel: %2</translation>
         </message>
         <message>
             <source>Select directory to export tag</source>
-            <translation type="unfinished" />
+            <translation>Wybierz folder eksportu znaczników</translation>
         </message>
         <message>
             <source>Target: %1 has error. Error code: %2. Error message: %3</source>
-            <translation type="unfinished" />
+            <translation>Cel: %1 zgłasza błąd. Kod błędu: %2. Komunikat błędu: %3</translation>
         </message>
         <message>
             <source>Project is modified. Do you want to save?</source>
-            <translation type="unfinished" />
+            <translation>Projekt został zmieniony. Czy chcesz go zapisać?</translation>
         </message>
         <message>
             <source>New empty project is created.</source>
-            <translation type="unfinished" />
+            <translation>Utworzono nowy pusty projekt.</translation>
         </message>
         <message>
             <source>Select Tavrel Ondrix Project to open</source>
-            <translation type="unfinished" />
+            <translation>Wybierz projekt Tavrel Ondrix do otwarcia</translation>
         </message>
         <message>
             <source>Ondrix Project(*.ondp);; All files (*.*)</source>
-            <translation type="unfinished" />
+            <translation>Projekt Ondrix (*.ondp);; Wszystkie pliki (*.*)</translation>
         </message>
         <message>
             <source>Open project is completed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Otwarto projekt. Ścieżka: %1</translation>
         </message>
         <message>
             <source>Open project is failed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się otworzyć projektu. Ścieżka: %1</translation>
         </message>
         <message>
             <source>Cannot open project file created by newer version %1, Current version: %2</source>
-            <translation type="unfinished" />
+            <translation>Nie można otworzyć pliku projektu utworzonego w nowszej wersji %1. Bieżąca wersja: %2</translation>
         </message>
         <message>
             <source>Choose location to save project file</source>
-            <translation type="unfinished" />
+            <translation>Wybierz miejsce zapisu pliku projektu</translation>
         </message>
         <message>
             <source>Ondrix Project(*.ondp)</source>
-            <translation type="unfinished" />
+            <translation>Projekt Ondrix (*.ondp)</translation>
         </message>
         <message>
             <source>Save project is failed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się zapisać projektu. Ścieżka: %1</translation>
         </message>
         <message>
             <source>Save project is completed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Zapisano projekt. Ścieżka: %1</translation>
         </message>
         <message>
             <source>Add network coupler successfully, Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Dodano sprzęg sieciowy. Cel: %1</translation>
         </message>
         <message>
             <source>Failed to add module "%1". %2</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się dodać modułu "%1". %2</translation>
         </message>
         <message>
             <source>Do you really want to delete %1?</source>
-            <translation type="unfinished" />
+            <translation>Czy na pewno chcesz usunąć %1?</translation>
         </message>
         <message>
             <source>Delete item successfully, Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Usunięto element. Cel: %1</translation>
         </message>
         <message>
             <source>New name:</source>
-            <translation type="unfinished" />
+            <translation>Nowa nazwa:</translation>
         </message>
         <message>
             <source>Name cannot be empty.</source>
-            <translation type="unfinished" />
+            <translation>Nazwa nie może być pusta.</translation>
         </message>
         <message>
             <source>Failed to start monitoring. %1</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się rozpocząć monitorowania. %1</translation>
         </message>
         <message>
             <source>Do you want to stop monitoring?</source>
-            <translation type="unfinished" />
+            <translation>Czy chcesz zatrzymać monitorowanie?</translation>
         </message>
         <message>
             <source>There has at least two network coupler has same IP. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Co najmniej dwa sprzęgi sieciowe mają ten sam adres IP. Cel: %1</translation>
         </message>
         <message>
             <source>Online setting is different to project setting. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Ustawienia urządzenia różnią się od ustawień projektu. Cel: %1</translation>
         </message>
         <message>
             <source>Connection failed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Błąd połączenia. Cel: %1</translation>
         </message>
         <message>
             <source>Monitor is started.</source>
-            <translation type="unfinished" />
+            <translation>Rozpoczęto monitorowanie.</translation>
         </message>
         <message>
             <source>Monitoring is stopped.</source>
-            <translation type="unfinished" />
+            <translation>Zatrzymano monitorowanie.</translation>
         </message>
         <message>
             <source>Parse Kesto.xml failed.</source>
-            <translation type="unfinished" />
+            <translation>Nie udało się przetworzyć pliku Kesto.xml.</translation>
         </message>
         <message>
             <source>%1 is started. ProductVersion:%2</source>
-            <translation type="unfinished" />
+            <translation>Uruchomiono %1. Wersja produktu: %2</translation>
         </message>
         <message>
             <source>Clear Log</source>
@@ -3394,203 +3394,203 @@
         </message>
         <message>
             <source>Are sure you want to delete logs?</source>
-            <translation type="unfinished" />
+            <translation>Czy na pewno chcesz usunąć dziennik?</translation>
         </message>
         <message>
             <source>Cannot load '%1' translation file.</source>
-            <translation type="unfinished" />
+            <translation>Nie można wczytać pliku tłumaczenia '%1'.</translation>
         </message>
         <message>
             <source>Terminate application?</source>
-            <translation type="unfinished" />
+            <translation>Zakończyć działanie programu?</translation>
         </message>
         <message>
             <source>Module configuration changed</source>
-            <translation type="unfinished" />
+            <translation>Zmieniono konfigurację modułów</translation>
         </message>
         <message>
             <source>Module bus communication error</source>
-            <translation type="unfinished" />
+            <translation>Błąd komunikacji magistrali modułów</translation>
         </message>
         <message>
             <source>Number of modules exceeds 16</source>
-            <translation type="unfinished" />
+            <translation>Liczba modułów przekracza 16</translation>
         </message>
         <message>
             <source>Module power supply overload</source>
-            <translation type="unfinished" />
+            <translation>Przeciążenie zasilania modułów</translation>
         </message>
         <message>
             <source>Life guard time-out</source>
-            <translation type="unfinished" />
+            <translation>Przekroczono czas nadzoru połączenia</translation>
         </message>
         <message>
             <source>Unknown module detected</source>
-            <translation type="unfinished" />
+            <translation>Wykryto nieznany moduł</translation>
         </message>
         <message>
             <source>Module parameter error</source>
-            <translation type="unfinished" />
+            <translation>Błąd parametru modułu</translation>
         </message>
         <message>
             <source>Built-in I/O error</source>
-            <translation type="unfinished" />
+            <translation>Błąd wbudowanych we/wy</translation>
         </message>
         <message>
             <source>Watchdog reset occurred</source>
-            <translation type="unfinished" />
+            <translation>Wystąpił reset watchdoga</translation>
         </message>
         <message>
             <source>Internal memory error</source>
-            <translation type="unfinished" />
+            <translation>Błąd pamięci wewnętrznej</translation>
         </message>
         <message>
             <source>Fieldbus connection lost</source>
-            <translation type="unfinished" />
+            <translation>Utracono połączenie z siecią polową</translation>
         </message>
         <message>
             <source>Reserved</source>
-            <translation type="unfinished" />
+            <translation>Zarezerwowany</translation>
         </message>
         <message>
             <source>Channel 0 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 0: wejście powyżej zakresu</translation>
         </message>
         <message>
             <source>Channel 1 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 1: wejście powyżej zakresu</translation>
         </message>
         <message>
             <source>Channel 2 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 2: wejście powyżej zakresu</translation>
         </message>
         <message>
             <source>Channel 3 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 3: wejście powyżej zakresu</translation>
         </message>
         <message>
             <source>Channel 0 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 0: wejście poniżej zakresu</translation>
         </message>
         <message>
             <source>Channel 1 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 1: wejście poniżej zakresu</translation>
         </message>
         <message>
             <source>Channel 2 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 2: wejście poniżej zakresu</translation>
         </message>
         <message>
             <source>Channel 3 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 3: wejście poniżej zakresu</translation>
         </message>
         <message>
             <source>Channel 0 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanał 0: przerwa przewodu</translation>
         </message>
         <message>
             <source>Channel 1 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanał 1: przerwa przewodu</translation>
         </message>
         <message>
             <source>Channel 2 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanał 2: przerwa przewodu</translation>
         </message>
         <message>
             <source>Channel 3 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanał 3: przerwa przewodu</translation>
         </message>
         <message>
             <source>External 24 V power supply failure</source>
-            <translation type="unfinished" />
+            <translation>Awaria zewnętrznego zasilania 24 V</translation>
         </message>
         <message>
             <source>Parameter setting error</source>
-            <translation type="unfinished" />
+            <translation>Błąd ustawienia parametrów</translation>
         </message>
         <message>
             <source>Hardware failure</source>
-            <translation type="unfinished" />
+            <translation>Awaria sprzętu</translation>
         </message>
         <message>
             <source>Module internal communication error</source>
-            <translation type="unfinished" />
+            <translation>Błąd komunikacji wewnętrznej modułu</translation>
         </message>
         <message>
             <source>Channel 0 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 0: powyżej zakresu</translation>
         </message>
         <message>
             <source>Channel 1 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 1: powyżej zakresu</translation>
         </message>
         <message>
             <source>Channel 2 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 2: powyżej zakresu</translation>
         </message>
         <message>
             <source>Channel 3 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 3: powyżej zakresu</translation>
         </message>
         <message>
             <source>Channel 0 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 0: poniżej zakresu</translation>
         </message>
         <message>
             <source>Channel 1 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 1: poniżej zakresu</translation>
         </message>
         <message>
             <source>Channel 2 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 2: poniżej zakresu</translation>
         </message>
         <message>
             <source>Channel 3 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanał 3: poniżej zakresu</translation>
         </message>
         <message>
             <source>Channel 0 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanał 0: przerwa w obwodzie czujnika</translation>
         </message>
         <message>
             <source>Channel 1 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanał 1: przerwa w obwodzie czujnika</translation>
         </message>
         <message>
             <source>Channel 2 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanał 2: przerwa w obwodzie czujnika</translation>
         </message>
         <message>
             <source>Channel 3 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanał 3: przerwa w obwodzie czujnika</translation>
         </message>
         <message>
             <source>Cold junction compensation error</source>
-            <translation type="unfinished" />
+            <translation>Błąd kompensacji zimnego złącza</translation>
         </message>
         <message>
             <source>Mapping table error</source>
-            <translation type="unfinished" />
+            <translation>Błąd tabeli odwzorowania</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation type="unfinished" />
+            <translation>Normalny</translation>
         </message>
         <message>
             <source>Over range</source>
-            <translation type="unfinished" />
+            <translation>Przekroczenie zakresu</translation>
         </message>
         <message>
             <source>Under range</source>
-            <translation type="unfinished" />
+            <translation>Poniżej zakresu</translation>
         </message>
         <message>
             <source>Sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Przerwa w obwodzie czujnika</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished" />
+            <translation>Wyłączony</translation>
         </message>
     </context>
     <context>
@@ -3608,7 +3608,7 @@
         <name>remote_io_utils</name>
         <message>
             <source>illegal value</source>
-            <translation type="unfinished" />
+            <translation>nieprawidłowa wartość</translation>
         </message>
     </context>
 </TS>

@@ -5,70 +5,70 @@
         <name>AddModuleDlg</name>
         <message>
             <source>Add Module</source>
-            <translation type="unfinished" />
+            <translation>Добавить модуль</translation>
         </message>
         <message>
             <source>Title :</source>
-            <translation type="unfinished" />
+            <translation>Название:</translation>
         </message>
         <message>
             <source>Model</source>
-            <translation type="unfinished" />
+            <translation>Модель</translation>
         </message>
         <message>
             <source>Description</source>
-            <translation type="unfinished" />
+            <translation>Описание</translation>
         </message>
         <message>
             <source>Please input a title</source>
-            <translation type="unfinished" />
+            <translation>Введите название.</translation>
         </message>
     </context>
     <context>
         <name>AddNetworkAdapterDlg</name>
         <message>
             <source>Add Network Coupler</source>
-            <translation type="unfinished" />
+            <translation>Добавить сетевой каплер</translation>
         </message>
         <message>
             <source>Title :</source>
-            <translation type="unfinished" />
+            <translation>Название:</translation>
         </message>
         <message>
             <source>IP Address :</source>
-            <translation type="unfinished" />
+            <translation>IP-адрес:</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Имя</translation>
         </message>
         <message>
             <source>Build-in Module</source>
-            <translation type="unfinished" />
+            <translation>Встроенный модуль</translation>
         </message>
         <message>
             <source>Input size</source>
-            <translation type="unfinished" />
+            <translation>Размер входов</translation>
         </message>
         <message>
             <source> Output size</source>
-            <translation type="unfinished" />
+            <translation> Размер выходов</translation>
         </message>
         <message>
             <source>Please input a valid IP Address.</source>
-            <translation type="unfinished" />
+            <translation>Введите допустимый IP-адрес.</translation>
         </message>
         <message>
             <source>Communication setting of the network coulper already exist.</source>
-            <translation type="unfinished" />
+            <translation>Такие параметры связи сетевого каплера уже существуют.</translation>
         </message>
         <message>
             <source>Please input a title</source>
-            <translation type="unfinished" />
+            <translation>Введите название.</translation>
         </message>
         <message>
             <source>Please select a network coupler model.</source>
-            <translation type="unfinished" />
+            <translation>Выберите модель сетевого каплера.</translation>
         </message>
     </context>
     <context>
@@ -79,83 +79,83 @@
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Имя</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>IP-адрес</translation>
         </message>
         <message>
             <source>Mac Address</source>
-            <translation type="unfinished" />
+            <translation>MAC-адрес</translation>
         </message>
         <message>
             <source>Subnet Mask</source>
-            <translation type="unfinished" />
+            <translation>Маска подсети</translation>
         </message>
         <message>
             <source>Gateway</source>
-            <translation type="unfinished" />
+            <translation>Шлюз</translation>
         </message>
         <message>
             <source>Overwrite the project</source>
-            <translation type="unfinished" />
+            <translation>Заменить проект</translation>
         </message>
         <message>
             <source>Add to project</source>
-            <translation type="unfinished" />
+            <translation>Добавить в проект</translation>
         </message>
         <message>
             <source>Scan</source>
-            <translation type="unfinished" />
+            <translation>Поиск</translation>
         </message>
         <message>
             <source>Blink LED</source>
-            <translation type="unfinished" />
+            <translation>Мигать светодиодом</translation>
         </message>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>Выбрать все</translation>
         </message>
         <message>
             <source>Unselect All</source>
-            <translation type="unfinished" />
+            <translation>Снять выбор со всех</translation>
         </message>
         <message>
             <source>Automatic Scanning...</source>
-            <translation type="unfinished" />
+            <translation>Идёт автоматический поиск...</translation>
         </message>
         <message>
             <source>Abort</source>
-            <translation type="unfinished" />
+            <translation>Прервать</translation>
         </message>
         <message>
             <source>Automatic scan failed: no network adapter could send the search.</source>
-            <translation type="unfinished" />
+            <translation>Автоматический поиск не выполнен: ни один сетевой адаптер не смог отправить запрос.</translation>
         </message>
         <message>
             <source>Scanning Complete.</source>
-            <translation type="unfinished" />
+            <translation>Поиск завершён.</translation>
         </message>
         <message>
             <source>Auto scan is successfully completed.</source>
-            <translation type="unfinished" />
+            <translation>Автоматический поиск успешно завершён.</translation>
         </message>
         <message>
             <source>No devices found.</source>
-            <translation type="unfinished" />
+            <translation>Устройства не найдены.</translation>
         </message>
         <message>
             <source>modify</source>
-            <translation type="unfinished" />
+            <translation>изменить</translation>
         </message>
         <message>
             <source>Failed to send the new IP settings: no network adapter could send them. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Не удалось отправить новые параметры IP: ни один сетевой адаптер не смог их отправить. Цель: %1</translation>
         </message>
         <message>
             <source>IP data modify finish</source>
-            <translation type="unfinished" />
+            <translation>Изменение данных IP завершено.</translation>
         </message>
     </context>
     <context>
@@ -189,163 +189,163 @@
         <name>Communicator</name>
         <message>
             <source>Parameter '%1' has no project value and is not downloaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>У параметра '%1' нет значения в проекте, он не загружается в устройство. Цель: %2</translation>
         </message>
         <message>
             <source>Parameter '%1' has no access method and is not downloaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Для параметра '%1' нет способа доступа, он не загружается в устройство. Цель: %2</translation>
         </message>
         <message>
             <source>Parameter '%1' is longer than 64 words and is not downloaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Параметр '%1' длиннее 64 слов и не загружается в устройство. Цель: %2</translation>
         </message>
         <message>
             <source>Parameter '%1' has no access method and is not uploaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Для параметра '%1' нет способа доступа, он не считывается из устройства. Цель: %2</translation>
         </message>
         <message>
             <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Операция не выполнена. В профиле каплера нет параметра '%1'. Цель: %2</translation>
         </message>
         <message>
             <source>Product Code</source>
-            <translation type="unfinished" />
+            <translation>Код изделия</translation>
         </message>
         <message>
             <source>Firmware Revision</source>
-            <translation type="unfinished" />
+            <translation>Версия прошивки</translation>
         </message>
         <message>
             <source>Life Guard Time</source>
-            <translation type="unfinished" />
+            <translation>Время контроля связи</translation>
         </message>
         <message>
             <source>Keep Module Bus Running on Module Error</source>
-            <translation type="unfinished" />
+            <translation>Продолжать работу шины модулей при ошибке модуля</translation>
         </message>
         <message>
             <source>Host Name</source>
-            <translation type="unfinished" />
+            <translation>Имя узла</translation>
         </message>
         <message>
             <source>Terminal I Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим входов 10/11 клеммы I</translation>
         </message>
         <message>
             <source>Terminal II Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим входов 10/11 клеммы II</translation>
         </message>
         <message>
             <source>Input Size</source>
-            <translation type="unfinished" />
+            <translation>Размер входов</translation>
         </message>
         <message>
             <source>Output Size</source>
-            <translation type="unfinished" />
+            <translation>Размер выходов</translation>
         </message>
         <message>
             <source>Digital Input Filter Time</source>
-            <translation type="unfinished" />
+            <translation>Время фильтрации дискретных входов</translation>
         </message>
         <message>
             <source>Digital Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим дискретных выходов при ошибке</translation>
         </message>
         <message>
             <source>Digital Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Значение дискретных выходов при ошибке</translation>
         </message>
         <message>
             <source>Analog Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим аналоговых выходов при ошибке</translation>
         </message>
         <message>
             <source>Analog Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Значение аналоговых выходов при ошибке</translation>
         </message>
         <message>
             <source>Error Code</source>
-            <translation type="unfinished" />
+            <translation>Код ошибки</translation>
         </message>
         <message>
             <source>Conversion Time</source>
-            <translation type="unfinished" />
+            <translation>Время преобразования</translation>
         </message>
         <message>
             <source>Input Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим входа</translation>
         </message>
         <message>
             <source>Input Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Верхний предел диапазона масштабирования входа</translation>
         </message>
         <message>
             <source>Input Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Нижний предел диапазона масштабирования входа</translation>
         </message>
         <message>
             <source>Input Filter Frame Size (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Размер окна входного фильтра (0 = выкл.)</translation>
         </message>
         <message>
             <source>Output Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим выхода</translation>
         </message>
         <message>
             <source>Output Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Верхний предел диапазона масштабирования выхода</translation>
         </message>
         <message>
             <source>Output Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Нижний предел диапазона масштабирования выхода</translation>
         </message>
         <message>
             <source>Output Update Time (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Время обновления выхода (0 = выкл.)</translation>
         </message>
         <message>
             <source>Input Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>Максимальное значение входа</translation>
         </message>
         <message>
             <source>Input Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>Минимальное значение входа</translation>
         </message>
         <message>
             <source>Sensor Type</source>
-            <translation type="unfinished" />
+            <translation>Тип датчика</translation>
         </message>
         <message>
             <source>Channel Detect</source>
-            <translation type="unfinished" />
+            <translation>Обнаружение канала</translation>
         </message>
         <message>
             <source>Celsius / Fahrenheit</source>
-            <translation type="unfinished" />
+            <translation>Цельсий / Фаренгейт</translation>
         </message>
         <message>
             <source>Temperature Offset</source>
-            <translation type="unfinished" />
+            <translation>Смещение температуры</translation>
         </message>
         <message>
             <source>Cold Junction Compensation Source</source>
-            <translation type="unfinished" />
+            <translation>Источник компенсации холодного спая</translation>
         </message>
         <message>
             <source>Channel Status</source>
-            <translation type="unfinished" />
+            <translation>Состояние канала</translation>
         </message>
         <message>
             <source>Digital Input</source>
-            <translation type="unfinished" />
+            <translation>Дискретный вход</translation>
         </message>
         <message>
             <source>Pulse Input Method</source>
-            <translation type="unfinished" />
+            <translation>Способ импульсного входа</translation>
         </message>
         <message>
             <source>Digital Input Polarity</source>
-            <translation type="unfinished" />
+            <translation>Полярность дискретных входов</translation>
         </message>
         <message>
             <source>DI Function</source>
@@ -413,7 +413,7 @@
         </message>
         <message>
             <source>Digital Output</source>
-            <translation type="unfinished" />
+            <translation>Дискретный выход</translation>
         </message>
         <message>
             <source>DO byte 0</source>
@@ -425,11 +425,11 @@
         </message>
         <message>
             <source>Pulse Output Method</source>
-            <translation type="unfinished" />
+            <translation>Способ импульсного выхода</translation>
         </message>
         <message>
             <source>Digital Output Polarity</source>
-            <translation type="unfinished" />
+            <translation>Полярность дискретных выходов</translation>
         </message>
         <message>
             <source>DO Function</source>
@@ -701,7 +701,7 @@
         </message>
         <message>
             <source>Error code</source>
-            <translation type="unfinished" />
+            <translation>Код ошибки</translation>
         </message>
         <message>
             <source>Controlword</source>
@@ -1093,7 +1093,7 @@
         </message>
         <message>
             <source>Module Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим модуля</translation>
         </message>
     </context>
     <context>
@@ -1104,11 +1104,11 @@
         </message>
         <message>
             <source>Item</source>
-            <translation type="unfinished" />
+            <translation>Элемент</translation>
         </message>
         <message>
             <source>Offline Value</source>
-            <translation type="unfinished" />
+            <translation>Значение в проекте</translation>
         </message>
         <message>
             <source>Online Value</source>
@@ -1116,27 +1116,27 @@
         </message>
         <message>
             <source>Start Compare</source>
-            <translation type="unfinished" />
+            <translation>Начать сравнение</translation>
         </message>
         <message>
             <source>#%1: Non-exist offline</source>
-            <translation type="unfinished" />
+            <translation>#%1: отсутствует в проекте</translation>
         </message>
         <message>
             <source>#%1: Non-exist online</source>
-            <translation type="unfinished" />
+            <translation>#%1: отсутствует в устройстве</translation>
         </message>
         <message>
             <source>Connection failed. Cannot connect to Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Ошибка соединения. Не удаётся подключиться к цели: %1</translation>
         </message>
         <message>
             <source>Comparision completed. Configuration is equal. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Сравнение завершено. Конфигурация совпадает. Цель: %1</translation>
         </message>
         <message>
             <source>Comparision completed. Configuration is different. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Сравнение завершено. Конфигурация различается. Цель: %1</translation>
         </message>
     </context>
     <context>
@@ -1158,74 +1158,74 @@
         <name>ExportTagDlg</name>
         <message>
             <source>Export Tag Dialog</source>
-            <translation type="unfinished" />
+            <translation>Экспорт тегов</translation>
         </message>
         <message>
             <source>PU counter Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим счётчика PU</translation>
         </message>
         <message>
             <source>EIP Assembly Size Enhancement</source>
-            <translation type="unfinished" />
+            <translation>Расширение размера сборки EIP</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>ОК</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Отмена</translation>
         </message>
         <message>
             <source>File '%1' exists? Do you want to replace it?</source>
-            <translation type="unfinished" />
+            <translation>Файл '%1' уже существует. Заменить его?</translation>
         </message>
         <message>
             <source>Failed to write file '%1' in the folder '%2'</source>
-            <translation type="unfinished" />
+            <translation>Не удалось записать файл '%1' в папку '%2'</translation>
         </message>
         <message>
             <source>No files has been exported!</source>
-            <translation type="unfinished" />
+            <translation>Ни один файл не экспортирован.</translation>
         </message>
         <message>
             <source>Successfully export %1 file(s) '%2' in the folder '%3'</source>
-            <translation type="unfinished" />
+            <translation>Успешно экспортировано файлов: %1 ('%2') в папку '%3'</translation>
         </message>
     </context>
     <context>
         <name>IOTreeWidget</name>
         <message>
             <source>Update project value failed. Invalid item: %1. Must be HEX format and length %2</source>
-            <translation type="unfinished" />
+            <translation>Не удалось обновить значение проекта. Недопустимый элемент: %1. Требуется шестнадцатеричный формат длиной %2</translation>
         </message>
         <message>
             <source>Update project value failed. Invalid item: %1. Must be DEC format and value is between -32768~32767</source>
-            <translation type="unfinished" />
+            <translation>Не удалось обновить значение проекта. Недопустимый элемент: %1. Требуется десятичное значение от -32768 до 32767</translation>
         </message>
         <message>
             <source>Update project value failed. Invalid item: %1.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось обновить значение проекта. Недопустимый элемент: %1.</translation>
         </message>
         <message>
             <source>Network coupler has no output bit. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>У сетевого каплера нет выходных битов. Цель: %1</translation>
         </message>
         <message>
             <source>Connection failed. Please check field of IP and port is correct</source>
-            <translation type="unfinished" />
+            <translation>Ошибка соединения. Проверьте правильность IP-адреса и порта</translation>
         </message>
         <message>
             <source>Download output bit is completed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Запись выходных битов завершена. Цель: %1</translation>
         </message>
         <message>
             <source>Download analog output is completed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Запись аналоговых выходов завершена. Цель: %1</translation>
         </message>
         <message>
             <source>This network coupler has no module. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>У этого сетевого каплера нет модулей. Цель: %1</translation>
         </message>
     </context>
     <context>
@@ -1236,174 +1236,174 @@
         </message>
         <message>
             <source>"%1" is not a valid %2. Enter four numbers from 0 to 255 separated by dots.</source>
-            <translation type="unfinished" />
+            <translation>"%1" не является допустимым значением (%2). Введите четыре числа от 0 до 255, разделённые точками.</translation>
         </message>
         <message>
             <source>IP address</source>
-            <translation type="unfinished" />
+            <translation>IP-адрес</translation>
         </message>
         <message>
             <source>%1 cannot be the IP address of a coupler: 0.0.0.0, 255.255.255.255 and multicast addresses (224.0.0.0 to 239.255.255.255) are not allowed.</source>
-            <translation type="unfinished" />
+            <translation>%1 не может быть IP-адресом каплера: адреса 0.0.0.0, 255.255.255.255 и групповые адреса (от 224.0.0.0 до 239.255.255.255) недопустимы.</translation>
         </message>
         <message>
             <source>subnet mask</source>
-            <translation type="unfinished" />
+            <translation>маска подсети</translation>
         </message>
         <message>
             <source>%1 is not a valid subnet mask: its one bits must be contiguous from the left (for example 255.255.255.0).</source>
-            <translation type="unfinished" />
+            <translation>%1 не является допустимой маской подсети: единичные биты должны идти подряд слева (например, 255.255.255.0).</translation>
         </message>
         <message>
             <source>gateway</source>
-            <translation type="unfinished" />
+            <translation>шлюз</translation>
         </message>
     </context>
     <context>
         <name>ItemManagerImpl</name>
         <message>
             <source>N/A</source>
-            <translation type="unfinished" />
+            <translation>Н/Д</translation>
         </message>
         <message>
             <source>Product Code</source>
-            <translation type="unfinished" />
+            <translation>Код изделия</translation>
         </message>
         <message>
             <source>Firmware Revision</source>
-            <translation type="unfinished" />
+            <translation>Версия прошивки</translation>
         </message>
         <message>
             <source>Life Guard Time</source>
-            <translation type="unfinished" />
+            <translation>Время контроля связи</translation>
         </message>
         <message>
             <source>Keep Module Bus Running on Module Error</source>
-            <translation type="unfinished" />
+            <translation>Продолжать работу шины модулей при ошибке модуля</translation>
         </message>
         <message>
             <source>Host Name</source>
-            <translation type="unfinished" />
+            <translation>Имя узла</translation>
         </message>
         <message>
             <source>Terminal I Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим входов 10/11 клеммы I</translation>
         </message>
         <message>
             <source>Terminal II Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим входов 10/11 клеммы II</translation>
         </message>
         <message>
             <source>Input Size</source>
-            <translation type="unfinished" />
+            <translation>Размер входов</translation>
         </message>
         <message>
             <source>Output Size</source>
-            <translation type="unfinished" />
+            <translation>Размер выходов</translation>
         </message>
         <message>
             <source>Digital Input Filter Time</source>
-            <translation type="unfinished" />
+            <translation>Время фильтрации дискретных входов</translation>
         </message>
         <message>
             <source>Digital Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим дискретных выходов при ошибке</translation>
         </message>
         <message>
             <source>Digital Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Значение дискретных выходов при ошибке</translation>
         </message>
         <message>
             <source>Analog Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим аналоговых выходов при ошибке</translation>
         </message>
         <message>
             <source>Analog Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Значение аналоговых выходов при ошибке</translation>
         </message>
         <message>
             <source>Error Code</source>
-            <translation type="unfinished" />
+            <translation>Код ошибки</translation>
         </message>
         <message>
             <source>Conversion Time</source>
-            <translation type="unfinished" />
+            <translation>Время преобразования</translation>
         </message>
         <message>
             <source>Input Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим входа</translation>
         </message>
         <message>
             <source>Input Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Верхний предел диапазона масштабирования входа</translation>
         </message>
         <message>
             <source>Input Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Нижний предел диапазона масштабирования входа</translation>
         </message>
         <message>
             <source>Input Filter Frame Size (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Размер окна входного фильтра (0 = выкл.)</translation>
         </message>
         <message>
             <source>Output Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим выхода</translation>
         </message>
         <message>
             <source>Output Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Верхний предел диапазона масштабирования выхода</translation>
         </message>
         <message>
             <source>Output Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Нижний предел диапазона масштабирования выхода</translation>
         </message>
         <message>
             <source>Output Update Time (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Время обновления выхода (0 = выкл.)</translation>
         </message>
         <message>
             <source>Input Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>Максимальное значение входа</translation>
         </message>
         <message>
             <source>Input Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>Минимальное значение входа</translation>
         </message>
         <message>
             <source>Sensor Type</source>
-            <translation type="unfinished" />
+            <translation>Тип датчика</translation>
         </message>
         <message>
             <source>Channel Detect</source>
-            <translation type="unfinished" />
+            <translation>Обнаружение канала</translation>
         </message>
         <message>
             <source>Celsius / Fahrenheit</source>
-            <translation type="unfinished" />
+            <translation>Цельсий / Фаренгейт</translation>
         </message>
         <message>
             <source>Temperature Offset</source>
-            <translation type="unfinished" />
+            <translation>Смещение температуры</translation>
         </message>
         <message>
             <source>Cold Junction Compensation Source</source>
-            <translation type="unfinished" />
+            <translation>Источник компенсации холодного спая</translation>
         </message>
         <message>
             <source>Channel Status</source>
-            <translation type="unfinished" />
+            <translation>Состояние канала</translation>
         </message>
         <message>
             <source>Digital Input</source>
-            <translation type="unfinished" />
+            <translation>Дискретный вход</translation>
         </message>
         <message>
             <source>Pulse Input Method</source>
-            <translation type="unfinished" />
+            <translation>Способ импульсного входа</translation>
         </message>
         <message>
             <source>Digital Input Polarity</source>
-            <translation type="unfinished" />
+            <translation>Полярность дискретных входов</translation>
         </message>
         <message>
             <source>DI Function</source>
@@ -1471,7 +1471,7 @@
         </message>
         <message>
             <source>Digital Output</source>
-            <translation type="unfinished" />
+            <translation>Дискретный выход</translation>
         </message>
         <message>
             <source>DO byte 0</source>
@@ -1483,11 +1483,11 @@
         </message>
         <message>
             <source>Pulse Output Method</source>
-            <translation type="unfinished" />
+            <translation>Способ импульсного выхода</translation>
         </message>
         <message>
             <source>Digital Output Polarity</source>
-            <translation type="unfinished" />
+            <translation>Полярность дискретных выходов</translation>
         </message>
         <message>
             <source>DO Function</source>
@@ -1759,7 +1759,7 @@
         </message>
         <message>
             <source>Error code</source>
-            <translation type="unfinished" />
+            <translation>Код ошибки</translation>
         </message>
         <message>
             <source>Controlword</source>
@@ -2151,7 +2151,7 @@
         </message>
         <message>
             <source>Module Mode</source>
-            <translation type="unfinished" />
+            <translation>Режим модуля</translation>
         </message>
         <message>
             <source>2 ms</source>
@@ -2179,11 +2179,11 @@
         </message>
         <message>
             <source>0.5 ms (fast conversion, one channel only)</source>
-            <translation type="unfinished" />
+            <translation>0,5 мс (быстрое преобразование, только один канал)</translation>
         </message>
         <message>
             <source>Disable</source>
-            <translation type="unfinished" />
+            <translation>Отключено</translation>
         </message>
         <message>
             <source>-10 V ~ 10 V</source>
@@ -2207,7 +2207,7 @@
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Выкл.</translation>
         </message>
         <message>
             <source>J-Type</source>
@@ -2311,7 +2311,7 @@
         </message>
         <message>
             <source>User-defined</source>
-            <translation type="unfinished" />
+            <translation>Пользовательский</translation>
         </message>
         <message>
             <source>0-500Ω</source>
@@ -2367,287 +2367,287 @@
         </message>
         <message>
             <source>Celsius</source>
-            <translation type="unfinished" />
+            <translation>Цельсий</translation>
         </message>
         <message>
             <source>Fahrenheit</source>
-            <translation type="unfinished" />
+            <translation>Фаренгейт</translation>
         </message>
         <message>
             <source>Built-in temperature sensor</source>
-            <translation type="unfinished" />
+            <translation>Встроенный датчик температуры</translation>
         </message>
         <message>
             <source>Channel 0 temperature</source>
-            <translation type="unfinished" />
+            <translation>Температура канала 0</translation>
         </message>
         <message>
             <source>Channel 1 temperature</source>
-            <translation type="unfinished" />
+            <translation>Температура канала 1</translation>
         </message>
         <message>
             <source>Channel 2 temperature</source>
-            <translation type="unfinished" />
+            <translation>Температура канала 2</translation>
         </message>
         <message>
             <source>Channel 3 temperature</source>
-            <translation type="unfinished" />
+            <translation>Температура канала 3</translation>
         </message>
         <message>
             <source>General Input</source>
-            <translation type="unfinished" />
+            <translation>Обычный вход</translation>
         </message>
         <message>
             <source>Simple Counter 0/1</source>
-            <translation type="unfinished" />
+            <translation>Простой счётчик 0/1</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 A/B Phase Quadrature 1X</source>
-            <translation type="unfinished" />
+            <translation>Реверсивный счётчик 0: квадратура A/B 1X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 A/B Phase Quadrature 2X</source>
-            <translation type="unfinished" />
+            <translation>Реверсивный счётчик 0: квадратура A/B 2X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 A/B Phase Quadrature 4X</source>
-            <translation type="unfinished" />
+            <translation>Реверсивный счётчик 0: квадратура A/B 4X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 Up &amp; down</source>
-            <translation type="unfinished" />
+            <translation>Реверсивный счётчик 0: прямой/обратный счёт</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 Pulse &amp; Direction</source>
-            <translation type="unfinished" />
+            <translation>Реверсивный счётчик 0: импульс/направление</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 RunStop &amp; Reset</source>
-            <translation type="unfinished" />
+            <translation>Реверсивный счётчик 1: пуск/останов и сброс</translation>
         </message>
         <message>
             <source>Simple Counter 2/3 RunStop</source>
-            <translation type="unfinished" />
+            <translation>Простой счётчик 2/3 с пуском/остановом</translation>
         </message>
         <message>
             <source>Simple Counter 2/3</source>
-            <translation type="unfinished" />
+            <translation>Простой счётчик 2/3</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 A/B Phase Quadrature 1X</source>
-            <translation type="unfinished" />
+            <translation>Реверсивный счётчик 1: квадратура A/B 1X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 A/B Phase Quadrature 2X</source>
-            <translation type="unfinished" />
+            <translation>Реверсивный счётчик 1: квадратура A/B 2X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 A/B Phase Quadrature 4X</source>
-            <translation type="unfinished" />
+            <translation>Реверсивный счётчик 1: квадратура A/B 4X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 Up &amp; down</source>
-            <translation type="unfinished" />
+            <translation>Реверсивный счётчик 1: прямой/обратный счёт</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 Pulse &amp; Direction</source>
-            <translation type="unfinished" />
+            <translation>Реверсивный счётчик 1: импульс/направление</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 RunStop &amp; Reset</source>
-            <translation type="unfinished" />
+            <translation>Реверсивный счётчик 0: пуск/останов и сброс</translation>
         </message>
         <message>
             <source>Simple Counter 0/1 RunStop</source>
-            <translation type="unfinished" />
+            <translation>Простой счётчик 0/1 с пуском/остановом</translation>
         </message>
         <message>
             <source>Module configuration changed</source>
-            <translation type="unfinished" />
+            <translation>Конфигурация модулей изменена</translation>
         </message>
         <message>
             <source>Module bus communication error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка связи по шине модулей</translation>
         </message>
         <message>
             <source>Number of modules exceeds 16</source>
-            <translation type="unfinished" />
+            <translation>Число модулей превышает 16</translation>
         </message>
         <message>
             <source>Module power supply overload</source>
-            <translation type="unfinished" />
+            <translation>Перегрузка питания модулей</translation>
         </message>
         <message>
             <source>Life guard time-out</source>
-            <translation type="unfinished" />
+            <translation>Истекло время контроля связи</translation>
         </message>
         <message>
             <source>Unknown module detected</source>
-            <translation type="unfinished" />
+            <translation>Обнаружен неизвестный модуль</translation>
         </message>
         <message>
             <source>Module parameter error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка параметров модуля</translation>
         </message>
         <message>
             <source>Built-in I/O error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка встроенных вводов-выводов</translation>
         </message>
         <message>
             <source>Watchdog reset occurred</source>
-            <translation type="unfinished" />
+            <translation>Произошёл сброс сторожевого таймера</translation>
         </message>
         <message>
             <source>Internal memory error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка внутренней памяти</translation>
         </message>
         <message>
             <source>Fieldbus connection lost</source>
-            <translation type="unfinished" />
+            <translation>Потеряно соединение с полевой шиной</translation>
         </message>
         <message>
             <source>Reserved</source>
-            <translation type="unfinished" />
+            <translation>Зарезервировано</translation>
         </message>
         <message>
             <source>Channel 0 input over range</source>
-            <translation type="unfinished" />
+            <translation>Канал 0: вход выше диапазона</translation>
         </message>
         <message>
             <source>Channel 1 input over range</source>
-            <translation type="unfinished" />
+            <translation>Канал 1: вход выше диапазона</translation>
         </message>
         <message>
             <source>Channel 2 input over range</source>
-            <translation type="unfinished" />
+            <translation>Канал 2: вход выше диапазона</translation>
         </message>
         <message>
             <source>Channel 3 input over range</source>
-            <translation type="unfinished" />
+            <translation>Канал 3: вход выше диапазона</translation>
         </message>
         <message>
             <source>Channel 0 input under range</source>
-            <translation type="unfinished" />
+            <translation>Канал 0: вход ниже диапазона</translation>
         </message>
         <message>
             <source>Channel 1 input under range</source>
-            <translation type="unfinished" />
+            <translation>Канал 1: вход ниже диапазона</translation>
         </message>
         <message>
             <source>Channel 2 input under range</source>
-            <translation type="unfinished" />
+            <translation>Канал 2: вход ниже диапазона</translation>
         </message>
         <message>
             <source>Channel 3 input under range</source>
-            <translation type="unfinished" />
+            <translation>Канал 3: вход ниже диапазона</translation>
         </message>
         <message>
             <source>Channel 0 wire break</source>
-            <translation type="unfinished" />
+            <translation>Канал 0: обрыв провода</translation>
         </message>
         <message>
             <source>Channel 1 wire break</source>
-            <translation type="unfinished" />
+            <translation>Канал 1: обрыв провода</translation>
         </message>
         <message>
             <source>Channel 2 wire break</source>
-            <translation type="unfinished" />
+            <translation>Канал 2: обрыв провода</translation>
         </message>
         <message>
             <source>Channel 3 wire break</source>
-            <translation type="unfinished" />
+            <translation>Канал 3: обрыв провода</translation>
         </message>
         <message>
             <source>External 24 V power supply failure</source>
-            <translation type="unfinished" />
+            <translation>Отказ внешнего питания 24 В</translation>
         </message>
         <message>
             <source>Parameter setting error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка настройки параметров</translation>
         </message>
         <message>
             <source>Hardware failure</source>
-            <translation type="unfinished" />
+            <translation>Аппаратный отказ</translation>
         </message>
         <message>
             <source>Module internal communication error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка внутренней связи модуля</translation>
         </message>
         <message>
             <source>Channel 0 over range</source>
-            <translation type="unfinished" />
+            <translation>Канал 0: выше диапазона</translation>
         </message>
         <message>
             <source>Channel 1 over range</source>
-            <translation type="unfinished" />
+            <translation>Канал 1: выше диапазона</translation>
         </message>
         <message>
             <source>Channel 2 over range</source>
-            <translation type="unfinished" />
+            <translation>Канал 2: выше диапазона</translation>
         </message>
         <message>
             <source>Channel 3 over range</source>
-            <translation type="unfinished" />
+            <translation>Канал 3: выше диапазона</translation>
         </message>
         <message>
             <source>Channel 0 under range</source>
-            <translation type="unfinished" />
+            <translation>Канал 0: ниже диапазона</translation>
         </message>
         <message>
             <source>Channel 1 under range</source>
-            <translation type="unfinished" />
+            <translation>Канал 1: ниже диапазона</translation>
         </message>
         <message>
             <source>Channel 2 under range</source>
-            <translation type="unfinished" />
+            <translation>Канал 2: ниже диапазона</translation>
         </message>
         <message>
             <source>Channel 3 under range</source>
-            <translation type="unfinished" />
+            <translation>Канал 3: ниже диапазона</translation>
         </message>
         <message>
             <source>Channel 0 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Канал 0: обрыв цепи датчика</translation>
         </message>
         <message>
             <source>Channel 1 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Канал 1: обрыв цепи датчика</translation>
         </message>
         <message>
             <source>Channel 2 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Канал 2: обрыв цепи датчика</translation>
         </message>
         <message>
             <source>Channel 3 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Канал 3: обрыв цепи датчика</translation>
         </message>
         <message>
             <source>Cold junction compensation error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка компенсации холодного спая</translation>
         </message>
         <message>
             <source>Mapping table error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка таблицы преобразования</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation type="unfinished" />
+            <translation>Норма</translation>
         </message>
         <message>
             <source>Over range</source>
-            <translation type="unfinished" />
+            <translation>Выше диапазона</translation>
         </message>
         <message>
             <source>Under range</source>
-            <translation type="unfinished" />
+            <translation>Ниже диапазона</translation>
         </message>
         <message>
             <source>Sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Обрыв цепи датчика</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished" />
+            <translation>Отключено</translation>
         </message>
     </context>
     <context>
@@ -2721,23 +2721,23 @@
         <name>ModbusParameterAddress</name>
         <message>
             <source>Value is not valid decimal format or range is out of %1~%2</source>
-            <translation type="unfinished" />
+            <translation>Значение не является десятичным числом или выходит за диапазон %1~%2</translation>
         </message>
         <message>
             <source>Length should be less than %1</source>
-            <translation type="unfinished" />
+            <translation>Длина должна быть меньше %1</translation>
         </message>
         <message>
             <source>Text should not be empty.</source>
-            <translation type="unfinished" />
+            <translation>Текст не должен быть пустым.</translation>
         </message>
         <message>
             <source>Value should be Hex format.</source>
-            <translation type="unfinished" />
+            <translation>Значение должно быть в шестнадцатеричном формате.</translation>
         </message>
         <message>
             <source>Value should be float format.</source>
-            <translation type="unfinished" />
+            <translation>Значение должно быть числом с плавающей точкой.</translation>
         </message>
     </context>
     <context>
@@ -2759,123 +2759,123 @@
         <name>NetworkAdapter</name>
         <message>
             <source>Exceed the maximum number 16 of modules.</source>
-            <translation type="unfinished" />
+            <translation>Превышено максимальное число модулей (16).</translation>
         </message>
         <message>
             <source>Exceed the maximum power supply 10 W, current power consumption %1 W</source>
-            <translation type="unfinished" />
+            <translation>Превышена максимальная мощность питания 10 Вт, текущее потребление %1 Вт</translation>
         </message>
     </context>
     <context>
         <name>NetworkSettingDlg</name>
         <message>
             <source>Mac Address :</source>
-            <translation type="unfinished" />
+            <translation>MAC-адрес:</translation>
         </message>
         <message>
             <source>IP Address :</source>
-            <translation type="unfinished" />
+            <translation>IP-адрес:</translation>
         </message>
         <message>
             <source>Sub Mask :</source>
-            <translation type="unfinished" />
+            <translation>Маска подсети:</translation>
         </message>
         <message>
             <source>Gateway :</source>
-            <translation type="unfinished" />
+            <translation>Шлюз:</translation>
         </message>
         <message>
             <source>Change IP address</source>
-            <translation type="unfinished" />
+            <translation>Изменить IP-адрес</translation>
         </message>
         <message>
             <source>Connection failed. cannot connect to Target: %1 IP: %2</source>
-            <translation type="unfinished" />
+            <translation>Ошибка соединения. Не удаётся подключиться к цели: %1 IP: %2</translation>
         </message>
         <message>
             <source>IP changing only effect on this project.</source>
-            <translation type="unfinished" />
+            <translation>Изменение IP действует только в этом проекте.</translation>
         </message>
         <message>
             <source>Change IP address(Offline)</source>
-            <translation type="unfinished" />
+            <translation>Изменить IP-адрес (офлайн)</translation>
         </message>
         <message>
             <source>Change IP to %1, Submask to %2, Gateway to %3. Target: %4</source>
-            <translation type="unfinished" />
+            <translation>IP изменён на %1, маска подсети на %2, шлюз на %3. Цель: %4</translation>
         </message>
         <message>
             <source>Change IP to %1 locally(Project only), Target: %2</source>
-            <translation type="unfinished" />
+            <translation>IP изменён на %1 локально (только в проекте). Цель: %2</translation>
         </message>
         <message>
             <source>Failed to send the new IP settings: no network adapter could send them. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Не удалось отправить новые параметры IP: ни один сетевой адаптер не смог их отправить. Цель: %1</translation>
         </message>
     </context>
     <context>
         <name>ParameterTreeWidget</name>
         <message>
             <source>Update project value failed. Reason: %1. Target: %2, %3</source>
-            <translation type="unfinished" />
+            <translation>Не удалось обновить значение проекта. Причина: %1. Цель: %2, %3</translation>
         </message>
         <message>
             <source>Warning: The valid value should be between %1~%2. Target: %3, %4</source>
-            <translation type="unfinished" />
+            <translation>Предупреждение: допустимое значение должно быть в диапазоне %1~%2. Цель: %3, %4</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>Failed to connect to network coupler. Please check field of IP is correct. Target: %1.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось подключиться к сетевому каплеру. Проверьте правильность IP-адреса. Цель: %1.</translation>
         </message>
         <message>
             <source>Operation failed. Current firmware version of this coupler is '%1'. Please update the firmware of coupler to version above '1.0.1.0' for supporting analog and temperature module.</source>
-            <translation type="unfinished" />
+            <translation>Операция не выполнена. Текущая версия прошивки этого каплера: '%1'. Для поддержки аналоговых и температурных модулей обновите прошивку каплера до версии выше '1.0.1.0'.</translation>
         </message>
         <message>
             <source>Connection failed. Please check field of IP and port is correct.</source>
-            <translation type="unfinished" />
+            <translation>Ошибка соединения. Проверьте правильность IP-адреса и порта.</translation>
         </message>
         <message>
             <source>Detect unrecognized module(s). Please download newer version of %1.</source>
-            <translation type="unfinished" />
+            <translation>Обнаружены нераспознанные модули. Загрузите более новую версию %1.</translation>
         </message>
         <message>
             <source>Module setting is different between online and offline. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Конфигурация модулей в устройстве и в проекте различается. Цель: %1</translation>
         </message>
         <message>
             <source>Offline and online configuration is different. Please correct problems according to next dialog.</source>
-            <translation type="unfinished" />
+            <translation>Конфигурации в проекте и в устройстве различаются. Исправьте расхождения в следующем окне.</translation>
         </message>
     </context>
     <context>
         <name>RemoteModifyIP</name>
         <message>
             <source>RemoteModifyIP</source>
-            <translation type="unfinished" />
+            <translation>Изменение IP устройства</translation>
         </message>
         <message>
             <source>IP :</source>
-            <translation type="unfinished" />
+            <translation>IP:</translation>
         </message>
         <message>
             <source>Subnet mask :</source>
-            <translation type="unfinished" />
+            <translation>Маска подсети:</translation>
         </message>
         <message>
             <source>Gateway:</source>
-            <translation type="unfinished" />
+            <translation>Шлюз:</translation>
         </message>
         <message>
             <source>Apply</source>
-            <translation type="unfinished" />
+            <translation>Применить</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Отмена</translation>
         </message>
     </context>
     <context>
@@ -3226,167 +3226,167 @@
         </message>
         <message>
             <source>Download parameters is completed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Загрузка параметров в устройство завершена. Цель: %1</translation>
         </message>
         <message>
             <source>Download parameters is failed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Не удалось загрузить параметры в устройство. Цель: %1</translation>
         </message>
         <message>
             <source>Download parameters is completed. Target: %1 and it's modules</source>
-            <translation type="unfinished" />
+            <translation>Загрузка параметров в устройство завершена. Цель: %1 и его модули</translation>
         </message>
         <message>
             <source>Download parameters is failed. Target: %1 and all it's modules</source>
-            <translation type="unfinished" />
+            <translation>Не удалось загрузить параметры в устройство. Цель: %1 и все его модули</translation>
         </message>
         <message>
             <source>output bit/value</source>
-            <translation type="unfinished" />
+            <translation>выходные биты/значения</translation>
         </message>
         <message>
             <source>parameters</source>
-            <translation type="unfinished" />
+            <translation>параметры</translation>
         </message>
         <message>
             <source>Upload %1 is completed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Считывание из устройства (%1) завершено. Цель: %2</translation>
         </message>
         <message>
             <source>Upload %1 is failed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Не удалось считать из устройства (%1). Цель: %2</translation>
         </message>
         <message>
             <source>Upload parameteres is completed. Target: %1 and it's modules</source>
-            <translation type="unfinished" />
+            <translation>Считывание параметров из устройства завершено. Цель: %1 и его модули</translation>
         </message>
         <message>
             <source>Upload parameteres is failed. Target: %1 and it's modules</source>
-            <translation type="unfinished" />
+            <translation>Не удалось считать параметры из устройства. Цель: %1 и его модули</translation>
         </message>
         <message>
             <source>output bit</source>
-            <translation type="unfinished" />
+            <translation>выходные биты</translation>
         </message>
         <message>
             <source>Monitor %1 is completed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Опрос (%1) завершён. Цель: %2</translation>
         </message>
         <message>
             <source>Monitor %1 is failed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Не удалось выполнить опрос (%1). Цель: %2</translation>
         </message>
         <message>
             <source>Select directory to export tag</source>
-            <translation type="unfinished" />
+            <translation>Выберите папку для экспорта тегов</translation>
         </message>
         <message>
             <source>Target: %1 has error. Error code: %2. Error message: %3</source>
-            <translation type="unfinished" />
+            <translation>Цель: %1 сообщает об ошибке. Код ошибки: %2. Сообщение: %3</translation>
         </message>
         <message>
             <source>Project is modified. Do you want to save?</source>
-            <translation type="unfinished" />
+            <translation>Проект изменён. Сохранить его?</translation>
         </message>
         <message>
             <source>New empty project is created.</source>
-            <translation type="unfinished" />
+            <translation>Создан новый пустой проект.</translation>
         </message>
         <message>
             <source>Select Tavrel Ondrix Project to open</source>
-            <translation type="unfinished" />
+            <translation>Выберите проект Tavrel Ondrix для открытия</translation>
         </message>
         <message>
             <source>Ondrix Project(*.ondp);; All files (*.*)</source>
-            <translation type="unfinished" />
+            <translation>Проект Ondrix (*.ondp);; Все файлы (*.*)</translation>
         </message>
         <message>
             <source>Open project is completed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Проект открыт. Путь: %1</translation>
         </message>
         <message>
             <source>Open project is failed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Не удалось открыть проект. Путь: %1</translation>
         </message>
         <message>
             <source>Cannot open project file created by newer version %1, Current version: %2</source>
-            <translation type="unfinished" />
+            <translation>Невозможно открыть файл проекта, созданный более новой версией %1. Текущая версия: %2</translation>
         </message>
         <message>
             <source>Choose location to save project file</source>
-            <translation type="unfinished" />
+            <translation>Выберите место для сохранения файла проекта</translation>
         </message>
         <message>
             <source>Ondrix Project(*.ondp)</source>
-            <translation type="unfinished" />
+            <translation>Проект Ondrix (*.ondp)</translation>
         </message>
         <message>
             <source>Save project is failed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Не удалось сохранить проект. Путь: %1</translation>
         </message>
         <message>
             <source>Save project is completed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Проект сохранён. Путь: %1</translation>
         </message>
         <message>
             <source>Add network coupler successfully, Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Сетевой каплер добавлен. Цель: %1</translation>
         </message>
         <message>
             <source>Failed to add module "%1". %2</source>
-            <translation type="unfinished" />
+            <translation>Не удалось добавить модуль "%1". %2</translation>
         </message>
         <message>
             <source>Do you really want to delete %1?</source>
-            <translation type="unfinished" />
+            <translation>Вы действительно хотите удалить %1?</translation>
         </message>
         <message>
             <source>Delete item successfully, Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Элемент удалён. Цель: %1</translation>
         </message>
         <message>
             <source>New name:</source>
-            <translation type="unfinished" />
+            <translation>Новое имя:</translation>
         </message>
         <message>
             <source>Name cannot be empty.</source>
-            <translation type="unfinished" />
+            <translation>Имя не может быть пустым.</translation>
         </message>
         <message>
             <source>Failed to start monitoring. %1</source>
-            <translation type="unfinished" />
+            <translation>Не удалось начать мониторинг. %1</translation>
         </message>
         <message>
             <source>Do you want to stop monitoring?</source>
-            <translation type="unfinished" />
+            <translation>Остановить мониторинг?</translation>
         </message>
         <message>
             <source>There has at least two network coupler has same IP. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>По меньшей мере два сетевых каплера имеют одинаковый IP-адрес. Цель: %1</translation>
         </message>
         <message>
             <source>Online setting is different to project setting. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Настройки в устройстве отличаются от настроек проекта. Цель: %1</translation>
         </message>
         <message>
             <source>Connection failed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Ошибка соединения. Цель: %1</translation>
         </message>
         <message>
             <source>Monitor is started.</source>
-            <translation type="unfinished" />
+            <translation>Мониторинг запущен.</translation>
         </message>
         <message>
             <source>Monitoring is stopped.</source>
-            <translation type="unfinished" />
+            <translation>Мониторинг остановлен.</translation>
         </message>
         <message>
             <source>Parse Kesto.xml failed.</source>
-            <translation type="unfinished" />
+            <translation>Не удалось разобрать Kesto.xml.</translation>
         </message>
         <message>
             <source>%1 is started. ProductVersion:%2</source>
-            <translation type="unfinished" />
+            <translation>%1 запущен. Версия продукта: %2</translation>
         </message>
         <message>
             <source>Clear Log</source>
@@ -3394,203 +3394,203 @@
         </message>
         <message>
             <source>Are sure you want to delete logs?</source>
-            <translation type="unfinished" />
+            <translation>Вы действительно хотите удалить журнал?</translation>
         </message>
         <message>
             <source>Cannot load '%1' translation file.</source>
-            <translation type="unfinished" />
+            <translation>Не удаётся загрузить файл перевода '%1'.</translation>
         </message>
         <message>
             <source>Terminate application?</source>
-            <translation type="unfinished" />
+            <translation>Завершить работу приложения?</translation>
         </message>
         <message>
             <source>Module configuration changed</source>
-            <translation type="unfinished" />
+            <translation>Конфигурация модулей изменена</translation>
         </message>
         <message>
             <source>Module bus communication error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка связи по шине модулей</translation>
         </message>
         <message>
             <source>Number of modules exceeds 16</source>
-            <translation type="unfinished" />
+            <translation>Число модулей превышает 16</translation>
         </message>
         <message>
             <source>Module power supply overload</source>
-            <translation type="unfinished" />
+            <translation>Перегрузка питания модулей</translation>
         </message>
         <message>
             <source>Life guard time-out</source>
-            <translation type="unfinished" />
+            <translation>Истекло время контроля связи</translation>
         </message>
         <message>
             <source>Unknown module detected</source>
-            <translation type="unfinished" />
+            <translation>Обнаружен неизвестный модуль</translation>
         </message>
         <message>
             <source>Module parameter error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка параметров модуля</translation>
         </message>
         <message>
             <source>Built-in I/O error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка встроенных вводов-выводов</translation>
         </message>
         <message>
             <source>Watchdog reset occurred</source>
-            <translation type="unfinished" />
+            <translation>Произошёл сброс сторожевого таймера</translation>
         </message>
         <message>
             <source>Internal memory error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка внутренней памяти</translation>
         </message>
         <message>
             <source>Fieldbus connection lost</source>
-            <translation type="unfinished" />
+            <translation>Потеряно соединение с полевой шиной</translation>
         </message>
         <message>
             <source>Reserved</source>
-            <translation type="unfinished" />
+            <translation>Зарезервировано</translation>
         </message>
         <message>
             <source>Channel 0 input over range</source>
-            <translation type="unfinished" />
+            <translation>Канал 0: вход выше диапазона</translation>
         </message>
         <message>
             <source>Channel 1 input over range</source>
-            <translation type="unfinished" />
+            <translation>Канал 1: вход выше диапазона</translation>
         </message>
         <message>
             <source>Channel 2 input over range</source>
-            <translation type="unfinished" />
+            <translation>Канал 2: вход выше диапазона</translation>
         </message>
         <message>
             <source>Channel 3 input over range</source>
-            <translation type="unfinished" />
+            <translation>Канал 3: вход выше диапазона</translation>
         </message>
         <message>
             <source>Channel 0 input under range</source>
-            <translation type="unfinished" />
+            <translation>Канал 0: вход ниже диапазона</translation>
         </message>
         <message>
             <source>Channel 1 input under range</source>
-            <translation type="unfinished" />
+            <translation>Канал 1: вход ниже диапазона</translation>
         </message>
         <message>
             <source>Channel 2 input under range</source>
-            <translation type="unfinished" />
+            <translation>Канал 2: вход ниже диапазона</translation>
         </message>
         <message>
             <source>Channel 3 input under range</source>
-            <translation type="unfinished" />
+            <translation>Канал 3: вход ниже диапазона</translation>
         </message>
         <message>
             <source>Channel 0 wire break</source>
-            <translation type="unfinished" />
+            <translation>Канал 0: обрыв провода</translation>
         </message>
         <message>
             <source>Channel 1 wire break</source>
-            <translation type="unfinished" />
+            <translation>Канал 1: обрыв провода</translation>
         </message>
         <message>
             <source>Channel 2 wire break</source>
-            <translation type="unfinished" />
+            <translation>Канал 2: обрыв провода</translation>
         </message>
         <message>
             <source>Channel 3 wire break</source>
-            <translation type="unfinished" />
+            <translation>Канал 3: обрыв провода</translation>
         </message>
         <message>
             <source>External 24 V power supply failure</source>
-            <translation type="unfinished" />
+            <translation>Отказ внешнего питания 24 В</translation>
         </message>
         <message>
             <source>Parameter setting error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка настройки параметров</translation>
         </message>
         <message>
             <source>Hardware failure</source>
-            <translation type="unfinished" />
+            <translation>Аппаратный отказ</translation>
         </message>
         <message>
             <source>Module internal communication error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка внутренней связи модуля</translation>
         </message>
         <message>
             <source>Channel 0 over range</source>
-            <translation type="unfinished" />
+            <translation>Канал 0: выше диапазона</translation>
         </message>
         <message>
             <source>Channel 1 over range</source>
-            <translation type="unfinished" />
+            <translation>Канал 1: выше диапазона</translation>
         </message>
         <message>
             <source>Channel 2 over range</source>
-            <translation type="unfinished" />
+            <translation>Канал 2: выше диапазона</translation>
         </message>
         <message>
             <source>Channel 3 over range</source>
-            <translation type="unfinished" />
+            <translation>Канал 3: выше диапазона</translation>
         </message>
         <message>
             <source>Channel 0 under range</source>
-            <translation type="unfinished" />
+            <translation>Канал 0: ниже диапазона</translation>
         </message>
         <message>
             <source>Channel 1 under range</source>
-            <translation type="unfinished" />
+            <translation>Канал 1: ниже диапазона</translation>
         </message>
         <message>
             <source>Channel 2 under range</source>
-            <translation type="unfinished" />
+            <translation>Канал 2: ниже диапазона</translation>
         </message>
         <message>
             <source>Channel 3 under range</source>
-            <translation type="unfinished" />
+            <translation>Канал 3: ниже диапазона</translation>
         </message>
         <message>
             <source>Channel 0 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Канал 0: обрыв цепи датчика</translation>
         </message>
         <message>
             <source>Channel 1 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Канал 1: обрыв цепи датчика</translation>
         </message>
         <message>
             <source>Channel 2 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Канал 2: обрыв цепи датчика</translation>
         </message>
         <message>
             <source>Channel 3 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Канал 3: обрыв цепи датчика</translation>
         </message>
         <message>
             <source>Cold junction compensation error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка компенсации холодного спая</translation>
         </message>
         <message>
             <source>Mapping table error</source>
-            <translation type="unfinished" />
+            <translation>Ошибка таблицы преобразования</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation type="unfinished" />
+            <translation>Норма</translation>
         </message>
         <message>
             <source>Over range</source>
-            <translation type="unfinished" />
+            <translation>Выше диапазона</translation>
         </message>
         <message>
             <source>Under range</source>
-            <translation type="unfinished" />
+            <translation>Ниже диапазона</translation>
         </message>
         <message>
             <source>Sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Обрыв цепи датчика</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished" />
+            <translation>Отключено</translation>
         </message>
     </context>
     <context>
@@ -3608,7 +3608,7 @@
         <name>remote_io_utils</name>
         <message>
             <source>illegal value</source>
-            <translation type="unfinished" />
+            <translation>недопустимое значение</translation>
         </message>
     </context>
 </TS>

@@ -5,70 +5,70 @@
         <name>AddModuleDlg</name>
         <message>
             <source>Add Module</source>
-            <translation type="unfinished" />
+            <translation>Modül ekle</translation>
         </message>
         <message>
             <source>Title :</source>
-            <translation type="unfinished" />
+            <translation>Başlık:</translation>
         </message>
         <message>
             <source>Model</source>
-            <translation type="unfinished" />
+            <translation>Model</translation>
         </message>
         <message>
             <source>Description</source>
-            <translation type="unfinished" />
+            <translation>Açıklama</translation>
         </message>
         <message>
             <source>Please input a title</source>
-            <translation type="unfinished" />
+            <translation>Lütfen bir başlık girin.</translation>
         </message>
     </context>
     <context>
         <name>AddNetworkAdapterDlg</name>
         <message>
             <source>Add Network Coupler</source>
-            <translation type="unfinished" />
+            <translation>Ağ kuplörü ekle</translation>
         </message>
         <message>
             <source>Title :</source>
-            <translation type="unfinished" />
+            <translation>Başlık:</translation>
         </message>
         <message>
             <source>IP Address :</source>
-            <translation type="unfinished" />
+            <translation>IP adresi:</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Ad</translation>
         </message>
         <message>
             <source>Build-in Module</source>
-            <translation type="unfinished" />
+            <translation>Dahili modül</translation>
         </message>
         <message>
             <source>Input size</source>
-            <translation type="unfinished" />
+            <translation>Giriş boyutu</translation>
         </message>
         <message>
             <source> Output size</source>
-            <translation type="unfinished" />
+            <translation> Çıkış boyutu</translation>
         </message>
         <message>
             <source>Please input a valid IP Address.</source>
-            <translation type="unfinished" />
+            <translation>Lütfen geçerli bir IP adresi girin.</translation>
         </message>
         <message>
             <source>Communication setting of the network coulper already exist.</source>
-            <translation type="unfinished" />
+            <translation>Ağ kuplörünün bu iletişim ayarı zaten var.</translation>
         </message>
         <message>
             <source>Please input a title</source>
-            <translation type="unfinished" />
+            <translation>Lütfen bir başlık girin.</translation>
         </message>
         <message>
             <source>Please select a network coupler model.</source>
-            <translation type="unfinished" />
+            <translation>Lütfen bir ağ kuplörü modeli seçin.</translation>
         </message>
     </context>
     <context>
@@ -79,83 +79,83 @@
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Ad</translation>
         </message>
         <message>
             <source>IP Address</source>
-            <translation type="unfinished" />
+            <translation>IP adresi</translation>
         </message>
         <message>
             <source>Mac Address</source>
-            <translation type="unfinished" />
+            <translation>MAC adresi</translation>
         </message>
         <message>
             <source>Subnet Mask</source>
-            <translation type="unfinished" />
+            <translation>Alt ağ maskesi</translation>
         </message>
         <message>
             <source>Gateway</source>
-            <translation type="unfinished" />
+            <translation>Ağ geçidi</translation>
         </message>
         <message>
             <source>Overwrite the project</source>
-            <translation type="unfinished" />
+            <translation>Projenin üzerine yaz</translation>
         </message>
         <message>
             <source>Add to project</source>
-            <translation type="unfinished" />
+            <translation>Projeye ekle</translation>
         </message>
         <message>
             <source>Scan</source>
-            <translation type="unfinished" />
+            <translation>Tara</translation>
         </message>
         <message>
             <source>Blink LED</source>
-            <translation type="unfinished" />
+            <translation>LED'i yakıp söndür</translation>
         </message>
         <message>
             <source>Select All</source>
-            <translation type="unfinished" />
+            <translation>Tümünü seç</translation>
         </message>
         <message>
             <source>Unselect All</source>
-            <translation type="unfinished" />
+            <translation>Tüm seçimi kaldır</translation>
         </message>
         <message>
             <source>Automatic Scanning...</source>
-            <translation type="unfinished" />
+            <translation>Otomatik tarama yapılıyor...</translation>
         </message>
         <message>
             <source>Abort</source>
-            <translation type="unfinished" />
+            <translation>Durdur</translation>
         </message>
         <message>
             <source>Automatic scan failed: no network adapter could send the search.</source>
-            <translation type="unfinished" />
+            <translation>Otomatik tarama başarısız: Aramayı gönderebilen bir ağ bağdaştırıcısı yok.</translation>
         </message>
         <message>
             <source>Scanning Complete.</source>
-            <translation type="unfinished" />
+            <translation>Tarama tamamlandı.</translation>
         </message>
         <message>
             <source>Auto scan is successfully completed.</source>
-            <translation type="unfinished" />
+            <translation>Otomatik tarama başarıyla tamamlandı.</translation>
         </message>
         <message>
             <source>No devices found.</source>
-            <translation type="unfinished" />
+            <translation>Cihaz bulunamadı.</translation>
         </message>
         <message>
             <source>modify</source>
-            <translation type="unfinished" />
+            <translation>değiştir</translation>
         </message>
         <message>
             <source>Failed to send the new IP settings: no network adapter could send them. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Yeni IP ayarları gönderilemedi: Bunları gönderebilen bir ağ bağdaştırıcısı yok. Hedef: %1</translation>
         </message>
         <message>
             <source>IP data modify finish</source>
-            <translation type="unfinished" />
+            <translation>IP verileri değiştirildi.</translation>
         </message>
     </context>
     <context>
@@ -189,163 +189,163 @@
         <name>Communicator</name>
         <message>
             <source>Parameter '%1' has no project value and is not downloaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>'%1' parametresinin proje değeri yok ve cihaza yüklenmiyor. Hedef: %2</translation>
         </message>
         <message>
             <source>Parameter '%1' has no access method and is not downloaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>'%1' parametresinin erişim yöntemi yok ve cihaza yüklenmiyor. Hedef: %2</translation>
         </message>
         <message>
             <source>Parameter '%1' is longer than 64 words and is not downloaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>'%1' parametresi 64 sözcükten uzun ve cihaza yüklenmiyor. Hedef: %2</translation>
         </message>
         <message>
             <source>Parameter '%1' has no access method and is not uploaded. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>'%1' parametresinin erişim yöntemi yok ve cihazdan okunmuyor. Hedef: %2</translation>
         </message>
         <message>
             <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>İşlem başarısız. Kuplör profilinde '%1' parametresi yok. Hedef: %2</translation>
         </message>
         <message>
             <source>Product Code</source>
-            <translation type="unfinished" />
+            <translation>Ürün kodu</translation>
         </message>
         <message>
             <source>Firmware Revision</source>
-            <translation type="unfinished" />
+            <translation>Donanım yazılımı sürümü</translation>
         </message>
         <message>
             <source>Life Guard Time</source>
-            <translation type="unfinished" />
+            <translation>Yaşam koruma süresi</translation>
         </message>
         <message>
             <source>Keep Module Bus Running on Module Error</source>
-            <translation type="unfinished" />
+            <translation>Modül hatasında modül veri yolunu çalıştırmaya devam et</translation>
         </message>
         <message>
             <source>Host Name</source>
-            <translation type="unfinished" />
+            <translation>Ana bilgisayar adı</translation>
         </message>
         <message>
             <source>Terminal I Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Terminal I giriş noktaları 10/11 modu</translation>
         </message>
         <message>
             <source>Terminal II Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Terminal II giriş noktaları 10/11 modu</translation>
         </message>
         <message>
             <source>Input Size</source>
-            <translation type="unfinished" />
+            <translation>Giriş boyutu</translation>
         </message>
         <message>
             <source>Output Size</source>
-            <translation type="unfinished" />
+            <translation>Çıkış boyutu</translation>
         </message>
         <message>
             <source>Digital Input Filter Time</source>
-            <translation type="unfinished" />
+            <translation>Dijital giriş filtre süresi</translation>
         </message>
         <message>
             <source>Digital Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Dijital çıkış hata modu</translation>
         </message>
         <message>
             <source>Digital Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Dijital çıkış hata değeri</translation>
         </message>
         <message>
             <source>Analog Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Analog çıkış hata modu</translation>
         </message>
         <message>
             <source>Analog Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Analog çıkış hata değeri</translation>
         </message>
         <message>
             <source>Error Code</source>
-            <translation type="unfinished" />
+            <translation>Hata kodu</translation>
         </message>
         <message>
             <source>Conversion Time</source>
-            <translation type="unfinished" />
+            <translation>Dönüştürme süresi</translation>
         </message>
         <message>
             <source>Input Mode</source>
-            <translation type="unfinished" />
+            <translation>Giriş modu</translation>
         </message>
         <message>
             <source>Input Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Giriş ölçek aralığı üst sınırı</translation>
         </message>
         <message>
             <source>Input Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Giriş ölçek aralığı alt sınırı</translation>
         </message>
         <message>
             <source>Input Filter Frame Size (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Giriş filtresi çerçeve boyutu (0 = devre dışı)</translation>
         </message>
         <message>
             <source>Output Mode</source>
-            <translation type="unfinished" />
+            <translation>Çıkış modu</translation>
         </message>
         <message>
             <source>Output Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Çıkış ölçek aralığı üst sınırı</translation>
         </message>
         <message>
             <source>Output Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Çıkış ölçek aralığı alt sınırı</translation>
         </message>
         <message>
             <source>Output Update Time (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Çıkış güncelleme süresi (0 = devre dışı)</translation>
         </message>
         <message>
             <source>Input Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>Giriş en büyük değeri</translation>
         </message>
         <message>
             <source>Input Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>Giriş en küçük değeri</translation>
         </message>
         <message>
             <source>Sensor Type</source>
-            <translation type="unfinished" />
+            <translation>Sensör türü</translation>
         </message>
         <message>
             <source>Channel Detect</source>
-            <translation type="unfinished" />
+            <translation>Kanal algılama</translation>
         </message>
         <message>
             <source>Celsius / Fahrenheit</source>
-            <translation type="unfinished" />
+            <translation>Celsius / Fahrenheit</translation>
         </message>
         <message>
             <source>Temperature Offset</source>
-            <translation type="unfinished" />
+            <translation>Sıcaklık ofseti</translation>
         </message>
         <message>
             <source>Cold Junction Compensation Source</source>
-            <translation type="unfinished" />
+            <translation>Soğuk bağlantı kompanzasyon kaynağı</translation>
         </message>
         <message>
             <source>Channel Status</source>
-            <translation type="unfinished" />
+            <translation>Kanal durumu</translation>
         </message>
         <message>
             <source>Digital Input</source>
-            <translation type="unfinished" />
+            <translation>Dijital giriş</translation>
         </message>
         <message>
             <source>Pulse Input Method</source>
-            <translation type="unfinished" />
+            <translation>Darbe giriş yöntemi</translation>
         </message>
         <message>
             <source>Digital Input Polarity</source>
-            <translation type="unfinished" />
+            <translation>Dijital giriş polaritesi</translation>
         </message>
         <message>
             <source>DI Function</source>
@@ -413,7 +413,7 @@
         </message>
         <message>
             <source>Digital Output</source>
-            <translation type="unfinished" />
+            <translation>Dijital çıkış</translation>
         </message>
         <message>
             <source>DO byte 0</source>
@@ -425,11 +425,11 @@
         </message>
         <message>
             <source>Pulse Output Method</source>
-            <translation type="unfinished" />
+            <translation>Darbe çıkış yöntemi</translation>
         </message>
         <message>
             <source>Digital Output Polarity</source>
-            <translation type="unfinished" />
+            <translation>Dijital çıkış polaritesi</translation>
         </message>
         <message>
             <source>DO Function</source>
@@ -701,7 +701,7 @@
         </message>
         <message>
             <source>Error code</source>
-            <translation type="unfinished" />
+            <translation>Hata kodu</translation>
         </message>
         <message>
             <source>Controlword</source>
@@ -1093,7 +1093,7 @@
         </message>
         <message>
             <source>Module Mode</source>
-            <translation type="unfinished" />
+            <translation>Modül modu</translation>
         </message>
     </context>
     <context>
@@ -1104,11 +1104,11 @@
         </message>
         <message>
             <source>Item</source>
-            <translation type="unfinished" />
+            <translation>Öğe</translation>
         </message>
         <message>
             <source>Offline Value</source>
-            <translation type="unfinished" />
+            <translation>Çevrimdışı değer</translation>
         </message>
         <message>
             <source>Online Value</source>
@@ -1116,27 +1116,27 @@
         </message>
         <message>
             <source>Start Compare</source>
-            <translation type="unfinished" />
+            <translation>Karşılaştırmayı başlat</translation>
         </message>
         <message>
             <source>#%1: Non-exist offline</source>
-            <translation type="unfinished" />
+            <translation>#%1: çevrimdışı yok</translation>
         </message>
         <message>
             <source>#%1: Non-exist online</source>
-            <translation type="unfinished" />
+            <translation>#%1: çevrimiçi yok</translation>
         </message>
         <message>
             <source>Connection failed. Cannot connect to Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Bağlantı başarısız. Hedefe bağlanılamıyor: %1</translation>
         </message>
         <message>
             <source>Comparision completed. Configuration is equal. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Karşılaştırma tamamlandı. Yapılandırma aynı. Hedef: %1</translation>
         </message>
         <message>
             <source>Comparision completed. Configuration is different. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Karşılaştırma tamamlandı. Yapılandırma farklı. Hedef: %1</translation>
         </message>
     </context>
     <context>
@@ -1158,74 +1158,74 @@
         <name>ExportTagDlg</name>
         <message>
             <source>Export Tag Dialog</source>
-            <translation type="unfinished" />
+            <translation>Etiketleri dışa aktar</translation>
         </message>
         <message>
             <source>PU counter Mode</source>
-            <translation type="unfinished" />
+            <translation>PU sayaç modu</translation>
         </message>
         <message>
             <source>EIP Assembly Size Enhancement</source>
-            <translation type="unfinished" />
+            <translation>EIP montaj boyutu genişletme</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>Tamam</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>İptal</translation>
         </message>
         <message>
             <source>File '%1' exists? Do you want to replace it?</source>
-            <translation type="unfinished" />
+            <translation>'%1' dosyası zaten var. Değiştirmek istiyor musunuz?</translation>
         </message>
         <message>
             <source>Failed to write file '%1' in the folder '%2'</source>
-            <translation type="unfinished" />
+            <translation>'%2' klasörüne '%1' dosyası yazılamadı</translation>
         </message>
         <message>
             <source>No files has been exported!</source>
-            <translation type="unfinished" />
+            <translation>Hiçbir dosya dışa aktarılmadı!</translation>
         </message>
         <message>
             <source>Successfully export %1 file(s) '%2' in the folder '%3'</source>
-            <translation type="unfinished" />
+            <translation>%1 dosya '%2', '%3' klasörüne başarıyla dışa aktarıldı</translation>
         </message>
     </context>
     <context>
         <name>IOTreeWidget</name>
         <message>
             <source>Update project value failed. Invalid item: %1. Must be HEX format and length %2</source>
-            <translation type="unfinished" />
+            <translation>Proje değeri güncellenemedi. Geçersiz öğe: %1. Onaltılık biçimde ve %2 uzunluğunda olmalıdır</translation>
         </message>
         <message>
             <source>Update project value failed. Invalid item: %1. Must be DEC format and value is between -32768~32767</source>
-            <translation type="unfinished" />
+            <translation>Proje değeri güncellenemedi. Geçersiz öğe: %1. Ondalık biçimde ve -32768~32767 arasında olmalıdır</translation>
         </message>
         <message>
             <source>Update project value failed. Invalid item: %1.</source>
-            <translation type="unfinished" />
+            <translation>Proje değeri güncellenemedi. Geçersiz öğe: %1.</translation>
         </message>
         <message>
             <source>Network coupler has no output bit. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Ağ kuplörünün çıkış biti yok. Hedef: %1</translation>
         </message>
         <message>
             <source>Connection failed. Please check field of IP and port is correct</source>
-            <translation type="unfinished" />
+            <translation>Bağlantı başarısız. Lütfen IP adresinin ve bağlantı noktasının doğru olduğunu kontrol edin</translation>
         </message>
         <message>
             <source>Download output bit is completed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Çıkış bitleri yazıldı. Hedef: %1</translation>
         </message>
         <message>
             <source>Download analog output is completed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Analog çıkışlar yazıldı. Hedef: %1</translation>
         </message>
         <message>
             <source>This network coupler has no module. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Bu ağ kuplörünün modülü yok. Hedef: %1</translation>
         </message>
     </context>
     <context>
@@ -1236,174 +1236,174 @@
         </message>
         <message>
             <source>"%1" is not a valid %2. Enter four numbers from 0 to 255 separated by dots.</source>
-            <translation type="unfinished" />
+            <translation>"%1" geçerli bir %2 değil. Noktalarla ayrılmış, 0 ile 255 arasında dört sayı girin.</translation>
         </message>
         <message>
             <source>IP address</source>
-            <translation type="unfinished" />
+            <translation>IP adresi</translation>
         </message>
         <message>
             <source>%1 cannot be the IP address of a coupler: 0.0.0.0, 255.255.255.255 and multicast addresses (224.0.0.0 to 239.255.255.255) are not allowed.</source>
-            <translation type="unfinished" />
+            <translation>%1 bir kuplörün IP adresi olamaz: 0.0.0.0, 255.255.255.255 ve çok noktaya yayın adreslerine (224.0.0.0 - 239.255.255.255) izin verilmez.</translation>
         </message>
         <message>
             <source>subnet mask</source>
-            <translation type="unfinished" />
+            <translation>alt ağ maskesi</translation>
         </message>
         <message>
             <source>%1 is not a valid subnet mask: its one bits must be contiguous from the left (for example 255.255.255.0).</source>
-            <translation type="unfinished" />
+            <translation>%1 geçerli bir alt ağ maskesi değil: 1 bitleri soldan kesintisiz olmalıdır (örneğin 255.255.255.0).</translation>
         </message>
         <message>
             <source>gateway</source>
-            <translation type="unfinished" />
+            <translation>ağ geçidi</translation>
         </message>
     </context>
     <context>
         <name>ItemManagerImpl</name>
         <message>
             <source>N/A</source>
-            <translation type="unfinished" />
+            <translation>Yok</translation>
         </message>
         <message>
             <source>Product Code</source>
-            <translation type="unfinished" />
+            <translation>Ürün kodu</translation>
         </message>
         <message>
             <source>Firmware Revision</source>
-            <translation type="unfinished" />
+            <translation>Donanım yazılımı sürümü</translation>
         </message>
         <message>
             <source>Life Guard Time</source>
-            <translation type="unfinished" />
+            <translation>Yaşam koruma süresi</translation>
         </message>
         <message>
             <source>Keep Module Bus Running on Module Error</source>
-            <translation type="unfinished" />
+            <translation>Modül hatasında modül veri yolunu çalıştırmaya devam et</translation>
         </message>
         <message>
             <source>Host Name</source>
-            <translation type="unfinished" />
+            <translation>Ana bilgisayar adı</translation>
         </message>
         <message>
             <source>Terminal I Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Terminal I giriş noktaları 10/11 modu</translation>
         </message>
         <message>
             <source>Terminal II Input Points 10/11 Mode</source>
-            <translation type="unfinished" />
+            <translation>Terminal II giriş noktaları 10/11 modu</translation>
         </message>
         <message>
             <source>Input Size</source>
-            <translation type="unfinished" />
+            <translation>Giriş boyutu</translation>
         </message>
         <message>
             <source>Output Size</source>
-            <translation type="unfinished" />
+            <translation>Çıkış boyutu</translation>
         </message>
         <message>
             <source>Digital Input Filter Time</source>
-            <translation type="unfinished" />
+            <translation>Dijital giriş filtre süresi</translation>
         </message>
         <message>
             <source>Digital Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Dijital çıkış hata modu</translation>
         </message>
         <message>
             <source>Digital Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Dijital çıkış hata değeri</translation>
         </message>
         <message>
             <source>Analog Output Error Mode</source>
-            <translation type="unfinished" />
+            <translation>Analog çıkış hata modu</translation>
         </message>
         <message>
             <source>Analog Output Error Value</source>
-            <translation type="unfinished" />
+            <translation>Analog çıkış hata değeri</translation>
         </message>
         <message>
             <source>Error Code</source>
-            <translation type="unfinished" />
+            <translation>Hata kodu</translation>
         </message>
         <message>
             <source>Conversion Time</source>
-            <translation type="unfinished" />
+            <translation>Dönüştürme süresi</translation>
         </message>
         <message>
             <source>Input Mode</source>
-            <translation type="unfinished" />
+            <translation>Giriş modu</translation>
         </message>
         <message>
             <source>Input Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Giriş ölçek aralığı üst sınırı</translation>
         </message>
         <message>
             <source>Input Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Giriş ölçek aralığı alt sınırı</translation>
         </message>
         <message>
             <source>Input Filter Frame Size (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Giriş filtresi çerçeve boyutu (0 = devre dışı)</translation>
         </message>
         <message>
             <source>Output Mode</source>
-            <translation type="unfinished" />
+            <translation>Çıkış modu</translation>
         </message>
         <message>
             <source>Output Scale Range Upper Limit</source>
-            <translation type="unfinished" />
+            <translation>Çıkış ölçek aralığı üst sınırı</translation>
         </message>
         <message>
             <source>Output Scale Range Lower Limit</source>
-            <translation type="unfinished" />
+            <translation>Çıkış ölçek aralığı alt sınırı</translation>
         </message>
         <message>
             <source>Output Update Time (0 = Disable)</source>
-            <translation type="unfinished" />
+            <translation>Çıkış güncelleme süresi (0 = devre dışı)</translation>
         </message>
         <message>
             <source>Input Maximum Value</source>
-            <translation type="unfinished" />
+            <translation>Giriş en büyük değeri</translation>
         </message>
         <message>
             <source>Input Minimum Value</source>
-            <translation type="unfinished" />
+            <translation>Giriş en küçük değeri</translation>
         </message>
         <message>
             <source>Sensor Type</source>
-            <translation type="unfinished" />
+            <translation>Sensör türü</translation>
         </message>
         <message>
             <source>Channel Detect</source>
-            <translation type="unfinished" />
+            <translation>Kanal algılama</translation>
         </message>
         <message>
             <source>Celsius / Fahrenheit</source>
-            <translation type="unfinished" />
+            <translation>Celsius / Fahrenheit</translation>
         </message>
         <message>
             <source>Temperature Offset</source>
-            <translation type="unfinished" />
+            <translation>Sıcaklık ofseti</translation>
         </message>
         <message>
             <source>Cold Junction Compensation Source</source>
-            <translation type="unfinished" />
+            <translation>Soğuk bağlantı kompanzasyon kaynağı</translation>
         </message>
         <message>
             <source>Channel Status</source>
-            <translation type="unfinished" />
+            <translation>Kanal durumu</translation>
         </message>
         <message>
             <source>Digital Input</source>
-            <translation type="unfinished" />
+            <translation>Dijital giriş</translation>
         </message>
         <message>
             <source>Pulse Input Method</source>
-            <translation type="unfinished" />
+            <translation>Darbe giriş yöntemi</translation>
         </message>
         <message>
             <source>Digital Input Polarity</source>
-            <translation type="unfinished" />
+            <translation>Dijital giriş polaritesi</translation>
         </message>
         <message>
             <source>DI Function</source>
@@ -1471,7 +1471,7 @@
         </message>
         <message>
             <source>Digital Output</source>
-            <translation type="unfinished" />
+            <translation>Dijital çıkış</translation>
         </message>
         <message>
             <source>DO byte 0</source>
@@ -1483,11 +1483,11 @@
         </message>
         <message>
             <source>Pulse Output Method</source>
-            <translation type="unfinished" />
+            <translation>Darbe çıkış yöntemi</translation>
         </message>
         <message>
             <source>Digital Output Polarity</source>
-            <translation type="unfinished" />
+            <translation>Dijital çıkış polaritesi</translation>
         </message>
         <message>
             <source>DO Function</source>
@@ -1759,7 +1759,7 @@
         </message>
         <message>
             <source>Error code</source>
-            <translation type="unfinished" />
+            <translation>Hata kodu</translation>
         </message>
         <message>
             <source>Controlword</source>
@@ -2151,7 +2151,7 @@
         </message>
         <message>
             <source>Module Mode</source>
-            <translation type="unfinished" />
+            <translation>Modül modu</translation>
         </message>
         <message>
             <source>2 ms</source>
@@ -2179,11 +2179,11 @@
         </message>
         <message>
             <source>0.5 ms (fast conversion, one channel only)</source>
-            <translation type="unfinished" />
+            <translation>0,5 ms (hızlı dönüştürme, yalnızca tek kanal)</translation>
         </message>
         <message>
             <source>Disable</source>
-            <translation type="unfinished" />
+            <translation>Devre dışı</translation>
         </message>
         <message>
             <source>-10 V ~ 10 V</source>
@@ -2207,7 +2207,7 @@
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>Kapalı</translation>
         </message>
         <message>
             <source>J-Type</source>
@@ -2311,7 +2311,7 @@
         </message>
         <message>
             <source>User-defined</source>
-            <translation type="unfinished" />
+            <translation>Kullanıcı tanımlı</translation>
         </message>
         <message>
             <source>0-500Ω</source>
@@ -2367,287 +2367,287 @@
         </message>
         <message>
             <source>Celsius</source>
-            <translation type="unfinished" />
+            <translation>Celsius</translation>
         </message>
         <message>
             <source>Fahrenheit</source>
-            <translation type="unfinished" />
+            <translation>Fahrenheit</translation>
         </message>
         <message>
             <source>Built-in temperature sensor</source>
-            <translation type="unfinished" />
+            <translation>Dahili sıcaklık sensörü</translation>
         </message>
         <message>
             <source>Channel 0 temperature</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0 sıcaklığı</translation>
         </message>
         <message>
             <source>Channel 1 temperature</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1 sıcaklığı</translation>
         </message>
         <message>
             <source>Channel 2 temperature</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2 sıcaklığı</translation>
         </message>
         <message>
             <source>Channel 3 temperature</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3 sıcaklığı</translation>
         </message>
         <message>
             <source>General Input</source>
-            <translation type="unfinished" />
+            <translation>Genel giriş</translation>
         </message>
         <message>
             <source>Simple Counter 0/1</source>
-            <translation type="unfinished" />
+            <translation>Basit sayaç 0/1</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 A/B Phase Quadrature 1X</source>
-            <translation type="unfinished" />
+            <translation>Çift yönlü sayaç 0: A/B karesel 1X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 A/B Phase Quadrature 2X</source>
-            <translation type="unfinished" />
+            <translation>Çift yönlü sayaç 0: A/B karesel 2X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 A/B Phase Quadrature 4X</source>
-            <translation type="unfinished" />
+            <translation>Çift yönlü sayaç 0: A/B karesel 4X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 Up &amp; down</source>
-            <translation type="unfinished" />
+            <translation>Çift yönlü sayaç 0: yukarı/aşağı</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 Pulse &amp; Direction</source>
-            <translation type="unfinished" />
+            <translation>Çift yönlü sayaç 0: darbe/yön</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 RunStop &amp; Reset</source>
-            <translation type="unfinished" />
+            <translation>Çift yönlü sayaç 1: çalıştır/durdur ve sıfırla</translation>
         </message>
         <message>
             <source>Simple Counter 2/3 RunStop</source>
-            <translation type="unfinished" />
+            <translation>Basit sayaç 2/3 çalıştır/durdur</translation>
         </message>
         <message>
             <source>Simple Counter 2/3</source>
-            <translation type="unfinished" />
+            <translation>Basit sayaç 2/3</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 A/B Phase Quadrature 1X</source>
-            <translation type="unfinished" />
+            <translation>Çift yönlü sayaç 1: A/B karesel 1X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 A/B Phase Quadrature 2X</source>
-            <translation type="unfinished" />
+            <translation>Çift yönlü sayaç 1: A/B karesel 2X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 A/B Phase Quadrature 4X</source>
-            <translation type="unfinished" />
+            <translation>Çift yönlü sayaç 1: A/B karesel 4X</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 Up &amp; down</source>
-            <translation type="unfinished" />
+            <translation>Çift yönlü sayaç 1: yukarı/aşağı</translation>
         </message>
         <message>
             <source>Bidirectional Counter 1 Pulse &amp; Direction</source>
-            <translation type="unfinished" />
+            <translation>Çift yönlü sayaç 1: darbe/yön</translation>
         </message>
         <message>
             <source>Bidirectional Counter 0 RunStop &amp; Reset</source>
-            <translation type="unfinished" />
+            <translation>Çift yönlü sayaç 0: çalıştır/durdur ve sıfırla</translation>
         </message>
         <message>
             <source>Simple Counter 0/1 RunStop</source>
-            <translation type="unfinished" />
+            <translation>Basit sayaç 0/1 çalıştır/durdur</translation>
         </message>
         <message>
             <source>Module configuration changed</source>
-            <translation type="unfinished" />
+            <translation>Modül yapılandırması değişti</translation>
         </message>
         <message>
             <source>Module bus communication error</source>
-            <translation type="unfinished" />
+            <translation>Modül veri yolu iletişim hatası</translation>
         </message>
         <message>
             <source>Number of modules exceeds 16</source>
-            <translation type="unfinished" />
+            <translation>Modül sayısı 16'yı aşıyor</translation>
         </message>
         <message>
             <source>Module power supply overload</source>
-            <translation type="unfinished" />
+            <translation>Modül güç kaynağı aşırı yükü</translation>
         </message>
         <message>
             <source>Life guard time-out</source>
-            <translation type="unfinished" />
+            <translation>Yaşam koruma zaman aşımı</translation>
         </message>
         <message>
             <source>Unknown module detected</source>
-            <translation type="unfinished" />
+            <translation>Bilinmeyen modül algılandı</translation>
         </message>
         <message>
             <source>Module parameter error</source>
-            <translation type="unfinished" />
+            <translation>Modül parametre hatası</translation>
         </message>
         <message>
             <source>Built-in I/O error</source>
-            <translation type="unfinished" />
+            <translation>Dahili G/Ç hatası</translation>
         </message>
         <message>
             <source>Watchdog reset occurred</source>
-            <translation type="unfinished" />
+            <translation>Watchdog sıfırlaması oluştu</translation>
         </message>
         <message>
             <source>Internal memory error</source>
-            <translation type="unfinished" />
+            <translation>Dahili bellek hatası</translation>
         </message>
         <message>
             <source>Fieldbus connection lost</source>
-            <translation type="unfinished" />
+            <translation>Saha veri yolu bağlantısı kesildi</translation>
         </message>
         <message>
             <source>Reserved</source>
-            <translation type="unfinished" />
+            <translation>Ayrılmış</translation>
         </message>
         <message>
             <source>Channel 0 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: giriş aralık üstü</translation>
         </message>
         <message>
             <source>Channel 1 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: giriş aralık üstü</translation>
         </message>
         <message>
             <source>Channel 2 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: giriş aralık üstü</translation>
         </message>
         <message>
             <source>Channel 3 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: giriş aralık üstü</translation>
         </message>
         <message>
             <source>Channel 0 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: giriş aralık altı</translation>
         </message>
         <message>
             <source>Channel 1 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: giriş aralık altı</translation>
         </message>
         <message>
             <source>Channel 2 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: giriş aralık altı</translation>
         </message>
         <message>
             <source>Channel 3 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: giriş aralık altı</translation>
         </message>
         <message>
             <source>Channel 0 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: kablo kopması</translation>
         </message>
         <message>
             <source>Channel 1 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: kablo kopması</translation>
         </message>
         <message>
             <source>Channel 2 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: kablo kopması</translation>
         </message>
         <message>
             <source>Channel 3 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: kablo kopması</translation>
         </message>
         <message>
             <source>External 24 V power supply failure</source>
-            <translation type="unfinished" />
+            <translation>Harici 24 V güç kaynağı arızası</translation>
         </message>
         <message>
             <source>Parameter setting error</source>
-            <translation type="unfinished" />
+            <translation>Parametre ayar hatası</translation>
         </message>
         <message>
             <source>Hardware failure</source>
-            <translation type="unfinished" />
+            <translation>Donanım arızası</translation>
         </message>
         <message>
             <source>Module internal communication error</source>
-            <translation type="unfinished" />
+            <translation>Modül iç iletişim hatası</translation>
         </message>
         <message>
             <source>Channel 0 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: aralık üstü</translation>
         </message>
         <message>
             <source>Channel 1 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: aralık üstü</translation>
         </message>
         <message>
             <source>Channel 2 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: aralık üstü</translation>
         </message>
         <message>
             <source>Channel 3 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: aralık üstü</translation>
         </message>
         <message>
             <source>Channel 0 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: aralık altı</translation>
         </message>
         <message>
             <source>Channel 1 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: aralık altı</translation>
         </message>
         <message>
             <source>Channel 2 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: aralık altı</translation>
         </message>
         <message>
             <source>Channel 3 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: aralık altı</translation>
         </message>
         <message>
             <source>Channel 0 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: sensör açık devre</translation>
         </message>
         <message>
             <source>Channel 1 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: sensör açık devre</translation>
         </message>
         <message>
             <source>Channel 2 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: sensör açık devre</translation>
         </message>
         <message>
             <source>Channel 3 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: sensör açık devre</translation>
         </message>
         <message>
             <source>Cold junction compensation error</source>
-            <translation type="unfinished" />
+            <translation>Soğuk bağlantı kompanzasyon hatası</translation>
         </message>
         <message>
             <source>Mapping table error</source>
-            <translation type="unfinished" />
+            <translation>Eşleme tablosu hatası</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation type="unfinished" />
+            <translation>Normal</translation>
         </message>
         <message>
             <source>Over range</source>
-            <translation type="unfinished" />
+            <translation>Aralık üstü</translation>
         </message>
         <message>
             <source>Under range</source>
-            <translation type="unfinished" />
+            <translation>Aralık altı</translation>
         </message>
         <message>
             <source>Sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Sensör açık devre</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished" />
+            <translation>Devre dışı</translation>
         </message>
     </context>
     <context>
@@ -2721,23 +2721,23 @@
         <name>ModbusParameterAddress</name>
         <message>
             <source>Value is not valid decimal format or range is out of %1~%2</source>
-            <translation type="unfinished" />
+            <translation>Değer geçerli bir ondalık biçimde değil veya %1~%2 aralığının dışında</translation>
         </message>
         <message>
             <source>Length should be less than %1</source>
-            <translation type="unfinished" />
+            <translation>Uzunluk %1 değerinden az olmalıdır</translation>
         </message>
         <message>
             <source>Text should not be empty.</source>
-            <translation type="unfinished" />
+            <translation>Metin boş olmamalıdır.</translation>
         </message>
         <message>
             <source>Value should be Hex format.</source>
-            <translation type="unfinished" />
+            <translation>Değer onaltılık biçimde olmalıdır.</translation>
         </message>
         <message>
             <source>Value should be float format.</source>
-            <translation type="unfinished" />
+            <translation>Değer kayan noktalı sayı biçiminde olmalıdır.</translation>
         </message>
     </context>
     <context>
@@ -2759,123 +2759,123 @@
         <name>NetworkAdapter</name>
         <message>
             <source>Exceed the maximum number 16 of modules.</source>
-            <translation type="unfinished" />
+            <translation>En fazla 16 modül sınırı aşıldı.</translation>
         </message>
         <message>
             <source>Exceed the maximum power supply 10 W, current power consumption %1 W</source>
-            <translation type="unfinished" />
+            <translation>En yüksek 10 W güç kaynağı aşıldı, geçerli güç tüketimi %1 W</translation>
         </message>
     </context>
     <context>
         <name>NetworkSettingDlg</name>
         <message>
             <source>Mac Address :</source>
-            <translation type="unfinished" />
+            <translation>MAC adresi:</translation>
         </message>
         <message>
             <source>IP Address :</source>
-            <translation type="unfinished" />
+            <translation>IP adresi:</translation>
         </message>
         <message>
             <source>Sub Mask :</source>
-            <translation type="unfinished" />
+            <translation>Alt ağ maskesi:</translation>
         </message>
         <message>
             <source>Gateway :</source>
-            <translation type="unfinished" />
+            <translation>Ağ geçidi:</translation>
         </message>
         <message>
             <source>Change IP address</source>
-            <translation type="unfinished" />
+            <translation>IP adresini değiştir</translation>
         </message>
         <message>
             <source>Connection failed. cannot connect to Target: %1 IP: %2</source>
-            <translation type="unfinished" />
+            <translation>Bağlantı başarısız. Hedefe bağlanılamıyor: %1 IP: %2</translation>
         </message>
         <message>
             <source>IP changing only effect on this project.</source>
-            <translation type="unfinished" />
+            <translation>IP değişikliği yalnızca bu projeyi etkiler.</translation>
         </message>
         <message>
             <source>Change IP address(Offline)</source>
-            <translation type="unfinished" />
+            <translation>IP adresini değiştir (çevrimdışı)</translation>
         </message>
         <message>
             <source>Change IP to %1, Submask to %2, Gateway to %3. Target: %4</source>
-            <translation type="unfinished" />
+            <translation>IP %1, alt ağ maskesi %2, ağ geçidi %3 olarak değiştirildi. Hedef: %4</translation>
         </message>
         <message>
             <source>Change IP to %1 locally(Project only), Target: %2</source>
-            <translation type="unfinished" />
+            <translation>IP yerel olarak %1 yapıldı (yalnızca proje). Hedef: %2</translation>
         </message>
         <message>
             <source>Failed to send the new IP settings: no network adapter could send them. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Yeni IP ayarları gönderilemedi: Bunları gönderebilen bir ağ bağdaştırıcısı yok. Hedef: %1</translation>
         </message>
     </context>
     <context>
         <name>ParameterTreeWidget</name>
         <message>
             <source>Update project value failed. Reason: %1. Target: %2, %3</source>
-            <translation type="unfinished" />
+            <translation>Proje değeri güncellenemedi. Neden: %1. Hedef: %2, %3</translation>
         </message>
         <message>
             <source>Warning: The valid value should be between %1~%2. Target: %3, %4</source>
-            <translation type="unfinished" />
+            <translation>Uyarı: Geçerli değer %1~%2 arasında olmalıdır. Hedef: %3, %4</translation>
         </message>
     </context>
     <context>
         <name>QObject</name>
         <message>
             <source>Failed to connect to network coupler. Please check field of IP is correct. Target: %1.</source>
-            <translation type="unfinished" />
+            <translation>Ağ kuplörüne bağlanılamadı. Lütfen IP adresinin doğru olduğunu kontrol edin. Hedef: %1.</translation>
         </message>
         <message>
             <source>Operation failed. Current firmware version of this coupler is '%1'. Please update the firmware of coupler to version above '1.0.1.0' for supporting analog and temperature module.</source>
-            <translation type="unfinished" />
+            <translation>İşlem başarısız. Bu kuplörün geçerli donanım yazılımı sürümü '%1'. Analog ve sıcaklık modüllerinin desteklenmesi için kuplörün donanım yazılımını '1.0.1.0' üzerindeki bir sürüme güncelleyin.</translation>
         </message>
         <message>
             <source>Connection failed. Please check field of IP and port is correct.</source>
-            <translation type="unfinished" />
+            <translation>Bağlantı başarısız. Lütfen IP adresinin ve bağlantı noktasının doğru olduğunu kontrol edin.</translation>
         </message>
         <message>
             <source>Detect unrecognized module(s). Please download newer version of %1.</source>
-            <translation type="unfinished" />
+            <translation>Tanınmayan modül algılandı. Lütfen %1 uygulamasının daha yeni bir sürümünü indirin.</translation>
         </message>
         <message>
             <source>Module setting is different between online and offline. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Modül ayarı çevrimiçi ve çevrimdışı arasında farklı. Hedef: %1</translation>
         </message>
         <message>
             <source>Offline and online configuration is different. Please correct problems according to next dialog.</source>
-            <translation type="unfinished" />
+            <translation>Çevrimdışı ve çevrimiçi yapılandırma farklı. Lütfen sorunları sonraki iletişim kutusuna göre düzeltin.</translation>
         </message>
     </context>
     <context>
         <name>RemoteModifyIP</name>
         <message>
             <source>RemoteModifyIP</source>
-            <translation type="unfinished" />
+            <translation>Cihaz IP'sini değiştir</translation>
         </message>
         <message>
             <source>IP :</source>
-            <translation type="unfinished" />
+            <translation>IP:</translation>
         </message>
         <message>
             <source>Subnet mask :</source>
-            <translation type="unfinished" />
+            <translation>Alt ağ maskesi:</translation>
         </message>
         <message>
             <source>Gateway:</source>
-            <translation type="unfinished" />
+            <translation>Ağ geçidi:</translation>
         </message>
         <message>
             <source>Apply</source>
-            <translation type="unfinished" />
+            <translation>Uygula</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>İptal</translation>
         </message>
     </context>
     <context>
@@ -3226,167 +3226,167 @@
         </message>
         <message>
             <source>Download parameters is completed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Parametreler cihaza yüklendi. Hedef: %1</translation>
         </message>
         <message>
             <source>Download parameters is failed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Parametreler cihaza yüklenemedi. Hedef: %1</translation>
         </message>
         <message>
             <source>Download parameters is completed. Target: %1 and it's modules</source>
-            <translation type="unfinished" />
+            <translation>Parametreler cihaza yüklendi. Hedef: %1 ve modülleri</translation>
         </message>
         <message>
             <source>Download parameters is failed. Target: %1 and all it's modules</source>
-            <translation type="unfinished" />
+            <translation>Parametreler cihaza yüklenemedi. Hedef: %1 ve tüm modülleri</translation>
         </message>
         <message>
             <source>output bit/value</source>
-            <translation type="unfinished" />
+            <translation>çıkış bitleri/değerleri</translation>
         </message>
         <message>
             <source>parameters</source>
-            <translation type="unfinished" />
+            <translation>parametreler</translation>
         </message>
         <message>
             <source>Upload %1 is completed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Cihazdan okuma (%1) tamamlandı. Hedef: %2</translation>
         </message>
         <message>
             <source>Upload %1 is failed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>Cihazdan okuma (%1) başarısız. Hedef: %2</translation>
         </message>
         <message>
             <source>Upload parameteres is completed. Target: %1 and it's modules</source>
-            <translation type="unfinished" />
+            <translation>Parametreler cihazdan okundu. Hedef: %1 ve modülleri</translation>
         </message>
         <message>
             <source>Upload parameteres is failed. Target: %1 and it's modules</source>
-            <translation type="unfinished" />
+            <translation>Parametreler cihazdan okunamadı. Hedef: %1 ve modülleri</translation>
         </message>
         <message>
             <source>output bit</source>
-            <translation type="unfinished" />
+            <translation>çıkış bitleri</translation>
         </message>
         <message>
             <source>Monitor %1 is completed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>İzleme (%1) tamamlandı. Hedef: %2</translation>
         </message>
         <message>
             <source>Monitor %1 is failed. Target: %2</source>
-            <translation type="unfinished" />
+            <translation>İzleme (%1) başarısız. Hedef: %2</translation>
         </message>
         <message>
             <source>Select directory to export tag</source>
-            <translation type="unfinished" />
+            <translation>Etiketlerin dışa aktarılacağı klasörü seçin</translation>
         </message>
         <message>
             <source>Target: %1 has error. Error code: %2. Error message: %3</source>
-            <translation type="unfinished" />
+            <translation>Hedef: %1 hata bildiriyor. Hata kodu: %2. Hata iletisi: %3</translation>
         </message>
         <message>
             <source>Project is modified. Do you want to save?</source>
-            <translation type="unfinished" />
+            <translation>Proje değiştirildi. Kaydetmek istiyor musunuz?</translation>
         </message>
         <message>
             <source>New empty project is created.</source>
-            <translation type="unfinished" />
+            <translation>Yeni boş proje oluşturuldu.</translation>
         </message>
         <message>
             <source>Select Tavrel Ondrix Project to open</source>
-            <translation type="unfinished" />
+            <translation>Açılacak Tavrel Ondrix projesini seçin</translation>
         </message>
         <message>
             <source>Ondrix Project(*.ondp);; All files (*.*)</source>
-            <translation type="unfinished" />
+            <translation>Ondrix projesi (*.ondp);; Tüm dosyalar (*.*)</translation>
         </message>
         <message>
             <source>Open project is completed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Proje açıldı. Yol: %1</translation>
         </message>
         <message>
             <source>Open project is failed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Proje açılamadı. Yol: %1</translation>
         </message>
         <message>
             <source>Cannot open project file created by newer version %1, Current version: %2</source>
-            <translation type="unfinished" />
+            <translation>Daha yeni %1 sürümüyle oluşturulmuş proje dosyası açılamaz. Geçerli sürüm: %2</translation>
         </message>
         <message>
             <source>Choose location to save project file</source>
-            <translation type="unfinished" />
+            <translation>Proje dosyasının kaydedileceği konumu seçin</translation>
         </message>
         <message>
             <source>Ondrix Project(*.ondp)</source>
-            <translation type="unfinished" />
+            <translation>Ondrix projesi (*.ondp)</translation>
         </message>
         <message>
             <source>Save project is failed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Proje kaydedilemedi. Yol: %1</translation>
         </message>
         <message>
             <source>Save project is completed. Path: %1</source>
-            <translation type="unfinished" />
+            <translation>Proje kaydedildi. Yol: %1</translation>
         </message>
         <message>
             <source>Add network coupler successfully, Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Ağ kuplörü eklendi. Hedef: %1</translation>
         </message>
         <message>
             <source>Failed to add module "%1". %2</source>
-            <translation type="unfinished" />
+            <translation>"%1" modülü eklenemedi. %2</translation>
         </message>
         <message>
             <source>Do you really want to delete %1?</source>
-            <translation type="unfinished" />
+            <translation>%1 öğesini silmek istediğinizden emin misiniz?</translation>
         </message>
         <message>
             <source>Delete item successfully, Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Öğe silindi. Hedef: %1</translation>
         </message>
         <message>
             <source>New name:</source>
-            <translation type="unfinished" />
+            <translation>Yeni ad:</translation>
         </message>
         <message>
             <source>Name cannot be empty.</source>
-            <translation type="unfinished" />
+            <translation>Ad boş olamaz.</translation>
         </message>
         <message>
             <source>Failed to start monitoring. %1</source>
-            <translation type="unfinished" />
+            <translation>İzleme başlatılamadı. %1</translation>
         </message>
         <message>
             <source>Do you want to stop monitoring?</source>
-            <translation type="unfinished" />
+            <translation>İzlemeyi durdurmak istiyor musunuz?</translation>
         </message>
         <message>
             <source>There has at least two network coupler has same IP. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>En az iki ağ kuplörü aynı IP adresine sahip. Hedef: %1</translation>
         </message>
         <message>
             <source>Online setting is different to project setting. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Çevrimiçi ayar proje ayarından farklı. Hedef: %1</translation>
         </message>
         <message>
             <source>Connection failed. Target: %1</source>
-            <translation type="unfinished" />
+            <translation>Bağlantı başarısız. Hedef: %1</translation>
         </message>
         <message>
             <source>Monitor is started.</source>
-            <translation type="unfinished" />
+            <translation>İzleme başlatıldı.</translation>
         </message>
         <message>
             <source>Monitoring is stopped.</source>
-            <translation type="unfinished" />
+            <translation>İzleme durduruldu.</translation>
         </message>
         <message>
             <source>Parse Kesto.xml failed.</source>
-            <translation type="unfinished" />
+            <translation>Kesto.xml ayrıştırılamadı.</translation>
         </message>
         <message>
             <source>%1 is started. ProductVersion:%2</source>
-            <translation type="unfinished" />
+            <translation>%1 başlatıldı. Ürün sürümü: %2</translation>
         </message>
         <message>
             <source>Clear Log</source>
@@ -3394,203 +3394,203 @@
         </message>
         <message>
             <source>Are sure you want to delete logs?</source>
-            <translation type="unfinished" />
+            <translation>Günlükleri silmek istediğinizden emin misiniz?</translation>
         </message>
         <message>
             <source>Cannot load '%1' translation file.</source>
-            <translation type="unfinished" />
+            <translation>'%1' çeviri dosyası yüklenemiyor.</translation>
         </message>
         <message>
             <source>Terminate application?</source>
-            <translation type="unfinished" />
+            <translation>Uygulama kapatılsın mı?</translation>
         </message>
         <message>
             <source>Module configuration changed</source>
-            <translation type="unfinished" />
+            <translation>Modül yapılandırması değişti</translation>
         </message>
         <message>
             <source>Module bus communication error</source>
-            <translation type="unfinished" />
+            <translation>Modül veri yolu iletişim hatası</translation>
         </message>
         <message>
             <source>Number of modules exceeds 16</source>
-            <translation type="unfinished" />
+            <translation>Modül sayısı 16'yı aşıyor</translation>
         </message>
         <message>
             <source>Module power supply overload</source>
-            <translation type="unfinished" />
+            <translation>Modül güç kaynağı aşırı yükü</translation>
         </message>
         <message>
             <source>Life guard time-out</source>
-            <translation type="unfinished" />
+            <translation>Yaşam koruma zaman aşımı</translation>
         </message>
         <message>
             <source>Unknown module detected</source>
-            <translation type="unfinished" />
+            <translation>Bilinmeyen modül algılandı</translation>
         </message>
         <message>
             <source>Module parameter error</source>
-            <translation type="unfinished" />
+            <translation>Modül parametre hatası</translation>
         </message>
         <message>
             <source>Built-in I/O error</source>
-            <translation type="unfinished" />
+            <translation>Dahili G/Ç hatası</translation>
         </message>
         <message>
             <source>Watchdog reset occurred</source>
-            <translation type="unfinished" />
+            <translation>Watchdog sıfırlaması oluştu</translation>
         </message>
         <message>
             <source>Internal memory error</source>
-            <translation type="unfinished" />
+            <translation>Dahili bellek hatası</translation>
         </message>
         <message>
             <source>Fieldbus connection lost</source>
-            <translation type="unfinished" />
+            <translation>Saha veri yolu bağlantısı kesildi</translation>
         </message>
         <message>
             <source>Reserved</source>
-            <translation type="unfinished" />
+            <translation>Ayrılmış</translation>
         </message>
         <message>
             <source>Channel 0 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: giriş aralık üstü</translation>
         </message>
         <message>
             <source>Channel 1 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: giriş aralık üstü</translation>
         </message>
         <message>
             <source>Channel 2 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: giriş aralık üstü</translation>
         </message>
         <message>
             <source>Channel 3 input over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: giriş aralık üstü</translation>
         </message>
         <message>
             <source>Channel 0 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: giriş aralık altı</translation>
         </message>
         <message>
             <source>Channel 1 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: giriş aralık altı</translation>
         </message>
         <message>
             <source>Channel 2 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: giriş aralık altı</translation>
         </message>
         <message>
             <source>Channel 3 input under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: giriş aralık altı</translation>
         </message>
         <message>
             <source>Channel 0 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: kablo kopması</translation>
         </message>
         <message>
             <source>Channel 1 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: kablo kopması</translation>
         </message>
         <message>
             <source>Channel 2 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: kablo kopması</translation>
         </message>
         <message>
             <source>Channel 3 wire break</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: kablo kopması</translation>
         </message>
         <message>
             <source>External 24 V power supply failure</source>
-            <translation type="unfinished" />
+            <translation>Harici 24 V güç kaynağı arızası</translation>
         </message>
         <message>
             <source>Parameter setting error</source>
-            <translation type="unfinished" />
+            <translation>Parametre ayar hatası</translation>
         </message>
         <message>
             <source>Hardware failure</source>
-            <translation type="unfinished" />
+            <translation>Donanım arızası</translation>
         </message>
         <message>
             <source>Module internal communication error</source>
-            <translation type="unfinished" />
+            <translation>Modül iç iletişim hatası</translation>
         </message>
         <message>
             <source>Channel 0 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: aralık üstü</translation>
         </message>
         <message>
             <source>Channel 1 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: aralık üstü</translation>
         </message>
         <message>
             <source>Channel 2 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: aralık üstü</translation>
         </message>
         <message>
             <source>Channel 3 over range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: aralık üstü</translation>
         </message>
         <message>
             <source>Channel 0 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: aralık altı</translation>
         </message>
         <message>
             <source>Channel 1 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: aralık altı</translation>
         </message>
         <message>
             <source>Channel 2 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: aralık altı</translation>
         </message>
         <message>
             <source>Channel 3 under range</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: aralık altı</translation>
         </message>
         <message>
             <source>Channel 0 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanal 0: sensör açık devre</translation>
         </message>
         <message>
             <source>Channel 1 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanal 1: sensör açık devre</translation>
         </message>
         <message>
             <source>Channel 2 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanal 2: sensör açık devre</translation>
         </message>
         <message>
             <source>Channel 3 sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Kanal 3: sensör açık devre</translation>
         </message>
         <message>
             <source>Cold junction compensation error</source>
-            <translation type="unfinished" />
+            <translation>Soğuk bağlantı kompanzasyon hatası</translation>
         </message>
         <message>
             <source>Mapping table error</source>
-            <translation type="unfinished" />
+            <translation>Eşleme tablosu hatası</translation>
         </message>
         <message>
             <source>Normal</source>
-            <translation type="unfinished" />
+            <translation>Normal</translation>
         </message>
         <message>
             <source>Over range</source>
-            <translation type="unfinished" />
+            <translation>Aralık üstü</translation>
         </message>
         <message>
             <source>Under range</source>
-            <translation type="unfinished" />
+            <translation>Aralık altı</translation>
         </message>
         <message>
             <source>Sensor open circuit</source>
-            <translation type="unfinished" />
+            <translation>Sensör açık devre</translation>
         </message>
         <message>
             <source>Disabled</source>
-            <translation type="unfinished" />
+            <translation>Devre dışı</translation>
         </message>
     </context>
     <context>
@@ -3608,7 +3608,7 @@
         <name>remote_io_utils</name>
         <message>
             <source>illegal value</source>
-            <translation type="unfinished" />
+            <translation>geçersiz değer</translation>
         </message>
     </context>
 </TS>

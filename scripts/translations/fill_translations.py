@@ -22,6 +22,7 @@ LANGUAGES = {
     "fr": "fr_FR", "es": "es_ES", "de": "de_DE", "ja": "ja_JP", "it": "it_IT", "ko": "ko_KR",
 }
 MARKER = re.compile(r"%(\d+)")
+ACCELERATOR = re.compile(r"&(?![&\s])")
 
 
 def unescape(text):
@@ -64,7 +65,7 @@ def read_tables(paths):
 def mismatch(source, translation):
     if sorted(set(MARKER.findall(source))) != sorted(set(MARKER.findall(translation))):
         return "place markers differ"
-    if ("&" in source.replace("&&", "")) != ("&" in translation.replace("&&", "")):
+    if bool(ACCELERATOR.search(source.replace("&&", ""))) != bool(ACCELERATOR.search(translation.replace("&&", ""))):
         return "accelerator differs"
     return None
 
