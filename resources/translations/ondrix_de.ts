@@ -170,19 +170,19 @@
         </message>
         <message>
             <source>%1 %2 is out of range; %3 is used.</source>
-            <translation type="unfinished" />
+            <translation>%1: %2 liegt außerhalb des Bereichs; %3 wird verwendet.</translation>
         </message>
         <message>
             <source>Input count</source>
-            <translation type="unfinished" />
+            <translation>Eingangsanzahl</translation>
         </message>
         <message>
             <source>Output count</source>
-            <translation type="unfinished" />
+            <translation>Ausgangsanzahl</translation>
         </message>
         <message>
             <source>Output count %1 is more than a %2 module holds; %3 is used.</source>
-            <translation type="unfinished" />
+            <translation>Die Ausgangsanzahl %1 ist größer, als ein %2-Modul hat; %3 wird verwendet.</translation>
         </message>
     </context>
     <context>
@@ -349,67 +349,67 @@
         </message>
         <message>
             <source>DI Function</source>
-            <translation type="unfinished" />
+            <translation>DI-Funktion</translation>
         </message>
         <message>
             <source>DI 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 1: Funktion</translation>
         </message>
         <message>
             <source>DI 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 2: Funktion</translation>
         </message>
         <message>
             <source>DI 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 3: Funktion</translation>
         </message>
         <message>
             <source>DI 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 4: Funktion</translation>
         </message>
         <message>
             <source>DI A Function</source>
-            <translation type="unfinished" />
+            <translation>DI A: Funktion</translation>
         </message>
         <message>
             <source>DI B Function</source>
-            <translation type="unfinished" />
+            <translation>DI B: Funktion</translation>
         </message>
         <message>
             <source>DI Z Function</source>
-            <translation type="unfinished" />
+            <translation>DI Z: Funktion</translation>
         </message>
         <message>
             <source>DI Filter</source>
-            <translation type="unfinished" />
+            <translation>DI-Filter</translation>
         </message>
         <message>
             <source>DI 1 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 1: Filter</translation>
         </message>
         <message>
             <source>DI 2 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 2: Filter</translation>
         </message>
         <message>
             <source>DI 3 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 3: Filter</translation>
         </message>
         <message>
             <source>DI 4 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 4: Filter</translation>
         </message>
         <message>
             <source>DI A Filter</source>
-            <translation type="unfinished" />
+            <translation>DI A: Filter</translation>
         </message>
         <message>
             <source>DI B Filter</source>
-            <translation type="unfinished" />
+            <translation>DI B: Filter</translation>
         </message>
         <message>
             <source>DI Z Filter</source>
-            <translation type="unfinished" />
+            <translation>DI Z: Filter</translation>
         </message>
         <message>
             <source>Digital Output</source>
@@ -417,11 +417,11 @@
         </message>
         <message>
             <source>DO byte 0</source>
-            <translation type="unfinished" />
+            <translation>DO-Byte 0</translation>
         </message>
         <message>
             <source>DO status byte 0</source>
-            <translation type="unfinished" />
+            <translation>DO-Statusbyte 0</translation>
         </message>
         <message>
             <source>Pulse Output Method</source>
@@ -433,271 +433,271 @@
         </message>
         <message>
             <source>DO Function</source>
-            <translation type="unfinished" />
+            <translation>DO-Funktion</translation>
         </message>
         <message>
             <source>DO 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 1: Funktion</translation>
         </message>
         <message>
             <source>DO 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 2: Funktion</translation>
         </message>
         <message>
             <source>DO 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 3: Funktion</translation>
         </message>
         <message>
             <source>DO 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 4: Funktion</translation>
         </message>
         <message>
             <source>DO A Function</source>
-            <translation type="unfinished" />
+            <translation>DO A: Funktion</translation>
         </message>
         <message>
             <source>DO B Function</source>
-            <translation type="unfinished" />
+            <translation>DO B: Funktion</translation>
         </message>
         <message>
             <source>DO Abort Connection Option</source>
-            <translation type="unfinished" />
+            <translation>DO-Verhalten bei Verbindungsabbruch</translation>
         </message>
         <message>
             <source>DO 1 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 1: Verhalten bei Verbindungsabbruch</translation>
         </message>
         <message>
             <source>DO 2 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 2: Verhalten bei Verbindungsabbruch</translation>
         </message>
         <message>
             <source>DO 3 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 3: Verhalten bei Verbindungsabbruch</translation>
         </message>
         <message>
             <source>DO 4 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 4: Verhalten bei Verbindungsabbruch</translation>
         </message>
         <message>
             <source>DO A abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO A: Verhalten bei Verbindungsabbruch</translation>
         </message>
         <message>
             <source>DO B abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO B: Verhalten bei Verbindungsabbruch</translation>
         </message>
         <message>
             <source>PWM Output Setting</source>
-            <translation type="unfinished" />
+            <translation>PWM-Ausgangseinstellung</translation>
         </message>
         <message>
             <source>PWM Output D0 setting</source>
-            <translation type="unfinished" />
+            <translation>PWM-Ausgang D0 Einstellung</translation>
         </message>
         <message>
             <source>PWM Output D1/PB setting</source>
-            <translation type="unfinished" />
+            <translation>PWM-Ausgang D1/PB Einstellung</translation>
         </message>
         <message>
             <source>Setting0</source>
-            <translation type="unfinished" />
+            <translation>Einstellung 0</translation>
         </message>
         <message>
             <source>Setting0 Motion Cycle Time</source>
-            <translation type="unfinished" />
+            <translation>Einstellung 0: Bewegungszykluszeit</translation>
         </message>
         <message>
             <source>Setting0 V Bias</source>
-            <translation type="unfinished" />
+            <translation>Einstellung 0: Geschwindigkeitsoffset</translation>
         </message>
         <message>
             <source>Backlash compensation (pulse)</source>
-            <translation type="unfinished" />
+            <translation>Spielkompensation (Impulse)</translation>
         </message>
         <message>
             <source>Additional Position Modulo Range</source>
-            <translation type="unfinished" />
+            <translation>Zusätzlicher Positions-Modulobereich</translation>
         </message>
         <message>
             <source>1st additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>1. zusätzlicher Positions-Modulobereich</translation>
         </message>
         <message>
             <source>2nd additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>2. zusätzlicher Positions-Modulobereich</translation>
         </message>
         <message>
             <source>Additional Home Offset</source>
-            <translation type="unfinished" />
+            <translation>Zusätzlicher Referenzoffset</translation>
         </message>
         <message>
             <source>1st additional home offset</source>
-            <translation type="unfinished" />
+            <translation>1. zusätzlicher Referenzoffset</translation>
         </message>
         <message>
             <source>2nd additional home offset</source>
-            <translation type="unfinished" />
+            <translation>2. zusätzlicher Referenzoffset</translation>
         </message>
         <message>
             <source>Gear</source>
-            <translation type="unfinished" />
+            <translation>Getriebe (elektronisch)</translation>
         </message>
         <message>
             <source>Gear Master Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>Getriebe: Richtungsbegrenzung Master</translation>
         </message>
         <message>
             <source>Gear Slave (PU) Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>Getriebe: Richtungsbegrenzung Slave (PU)</translation>
         </message>
         <message>
             <source>Gear Moving Average Size</source>
-            <translation type="unfinished" />
+            <translation>Getriebe: Größe des gleitenden Mittelwerts</translation>
         </message>
         <message>
             <source>Gear Following error window</source>
-            <translation type="unfinished" />
+            <translation>Getriebe: Schleppfehlerfenster</translation>
         </message>
         <message>
             <source>Gear Following error time out</source>
-            <translation type="unfinished" />
+            <translation>Getriebe: Schleppfehler-Zeitüberschreitung</translation>
         </message>
         <message>
             <source>Sub Error code</source>
-            <translation type="unfinished" />
+            <translation>Unterfehlercode</translation>
         </message>
         <message>
             <source>CAM</source>
-            <translation type="unfinished" />
+            <translation>Kurvenscheibe</translation>
         </message>
         <message>
             <source>CAM MasterOffset</source>
-            <translation type="unfinished" />
+            <translation>Kurvenscheibe: Master-Offset</translation>
         </message>
         <message>
             <source>CAM SlaveOffset</source>
-            <translation type="unfinished" />
+            <translation>Kurvenscheibe: Slave-Offset</translation>
         </message>
         <message>
             <source>CAM StartMode (Slave Start Direction)</source>
-            <translation type="unfinished" />
+            <translation>Kurvenscheibe: Startmodus (Startrichtung Slave)</translation>
         </message>
         <message>
             <source>CAM EngageMode (Master)</source>
-            <translation type="unfinished" />
+            <translation>Kurvenscheibe: Einkuppelmodus (Master)</translation>
         </message>
         <message>
             <source>CAM EngagePosition (Master)</source>
-            <translation type="unfinished" />
+            <translation>Kurvenscheibe: Einkuppelposition (Master)</translation>
         </message>
         <message>
             <source>CAM EngageDirection (Master)</source>
-            <translation type="unfinished" />
+            <translation>Kurvenscheibe: Einkuppelrichtung (Master)</translation>
         </message>
         <message>
             <source>Motion Output Setting</source>
-            <translation type="unfinished" />
+            <translation>Einstellung der Bewegungsausgänge</translation>
         </message>
         <message>
             <source>Motion Output Setting 0</source>
-            <translation type="unfinished" />
+            <translation>Bewegungsausgang-Einstellung 0</translation>
         </message>
         <message>
             <source>Motion Output Setting 1</source>
-            <translation type="unfinished" />
+            <translation>Bewegungsausgang-Einstellung 1</translation>
         </message>
         <message>
             <source>Motion Output Setting 2</source>
-            <translation type="unfinished" />
+            <translation>Bewegungsausgang-Einstellung 2</translation>
         </message>
         <message>
             <source>Capture Channel Enable Byte 0</source>
-            <translation type="unfinished" />
+            <translation>Freigabebyte 0 der Erfassungskanäle</translation>
         </message>
         <message>
             <source>Capture status byte 0</source>
-            <translation type="unfinished" />
+            <translation>Statusbyte 0 der Erfassung</translation>
         </message>
         <message>
             <source>Capture Setting</source>
-            <translation type="unfinished" />
+            <translation>Erfassungseinstellung</translation>
         </message>
         <message>
             <source>Capture Setting Ch0</source>
-            <translation type="unfinished" />
+            <translation>Erfassungseinstellung Kanal 0</translation>
         </message>
         <message>
             <source>Capture Setting Ch1</source>
-            <translation type="unfinished" />
+            <translation>Erfassungseinstellung Kanal 1</translation>
         </message>
         <message>
             <source>Capture Setting Ch2</source>
-            <translation type="unfinished" />
+            <translation>Erfassungseinstellung Kanal 2</translation>
         </message>
         <message>
             <source>Capture Setting Ch3</source>
-            <translation type="unfinished" />
+            <translation>Erfassungseinstellung Kanal 3</translation>
         </message>
         <message>
             <source>Capture Setting Ch4</source>
-            <translation type="unfinished" />
+            <translation>Erfassungseinstellung Kanal 4</translation>
         </message>
         <message>
             <source>Capture Setting Ch5</source>
-            <translation type="unfinished" />
+            <translation>Erfassungseinstellung Kanal 5</translation>
         </message>
         <message>
             <source>Capture Value</source>
-            <translation type="unfinished" />
+            <translation>Erfassungswert</translation>
         </message>
         <message>
             <source>Capture Value 0</source>
-            <translation type="unfinished" />
+            <translation>Erfassungswert 0</translation>
         </message>
         <message>
             <source>Capture Value 1</source>
-            <translation type="unfinished" />
+            <translation>Erfassungswert 1</translation>
         </message>
         <message>
             <source>Capture Value 2</source>
-            <translation type="unfinished" />
+            <translation>Erfassungswert 2</translation>
         </message>
         <message>
             <source>Capture Value 3</source>
-            <translation type="unfinished" />
+            <translation>Erfassungswert 3</translation>
         </message>
         <message>
             <source>Capture Value 4</source>
-            <translation type="unfinished" />
+            <translation>Erfassungswert 4</translation>
         </message>
         <message>
             <source>Capture Value 5</source>
-            <translation type="unfinished" />
+            <translation>Erfassungswert 5</translation>
         </message>
         <message>
             <source>Motion Trigger Setting</source>
-            <translation type="unfinished" />
+            <translation>Einstellung der Bewegungstrigger</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 0</source>
-            <translation type="unfinished" />
+            <translation>Bewegungstrigger-Einstellung 0</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 1</source>
-            <translation type="unfinished" />
+            <translation>Bewegungstrigger-Einstellung 1</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 2</source>
-            <translation type="unfinished" />
+            <translation>Bewegungstrigger-Einstellung 2</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 3</source>
-            <translation type="unfinished" />
+            <translation>Bewegungstrigger-Einstellung 3</translation>
         </message>
         <message>
             <source>Abort connection option code</source>
-            <translation type="unfinished" />
+            <translation>Verhalten bei Verbindungsabbruch</translation>
         </message>
         <message>
             <source>Error code</source>
@@ -705,391 +705,391 @@
         </message>
         <message>
             <source>Controlword</source>
-            <translation type="unfinished" />
+            <translation>Steuerwort</translation>
         </message>
         <message>
             <source>Statusword</source>
-            <translation type="unfinished" />
+            <translation>Statuswort</translation>
         </message>
         <message>
             <source>Fault reaction option code</source>
-            <translation type="unfinished" />
+            <translation>Fehlerreaktion</translation>
         </message>
         <message>
             <source>Mode of operation</source>
-            <translation type="unfinished" />
+            <translation>Betriebsart</translation>
         </message>
         <message>
             <source>Mode of operation display</source>
-            <translation type="unfinished" />
+            <translation>Anzeige der Betriebsart</translation>
         </message>
         <message>
             <source>Position demand value</source>
-            <translation type="unfinished" />
+            <translation>Positionssollwert</translation>
         </message>
         <message>
             <source>Position actual internal value</source>
-            <translation type="unfinished" />
+            <translation>Interner Positionsistwert</translation>
         </message>
         <message>
             <source>Position actual value</source>
-            <translation type="unfinished" />
+            <translation>Positionsistwert</translation>
         </message>
         <message>
             <source>Velocity demand value</source>
-            <translation type="unfinished" />
+            <translation>Geschwindigkeitssollwert</translation>
         </message>
         <message>
             <source>Velocity actual value</source>
-            <translation type="unfinished" />
+            <translation>Geschwindigkeitsistwert</translation>
         </message>
         <message>
             <source>Target Position</source>
-            <translation type="unfinished" />
+            <translation>Zielposition</translation>
         </message>
         <message>
             <source>Position Range Limit</source>
-            <translation type="unfinished" />
+            <translation>Positionsbereichsgrenze</translation>
         </message>
         <message>
             <source>Min position range limit</source>
-            <translation type="unfinished" />
+            <translation>Untere Positionsbereichsgrenze</translation>
         </message>
         <message>
             <source>Max position range limit</source>
-            <translation type="unfinished" />
+            <translation>Obere Positionsbereichsgrenze</translation>
         </message>
         <message>
             <source>Home offset</source>
-            <translation type="unfinished" />
+            <translation>Referenzoffset</translation>
         </message>
         <message>
             <source>Software Position Limit</source>
-            <translation type="unfinished" />
+            <translation>Software-Endlagen</translation>
         </message>
         <message>
             <source>Min position limit</source>
-            <translation type="unfinished" />
+            <translation>Untere Software-Endlage</translation>
         </message>
         <message>
             <source>Max position limit</source>
-            <translation type="unfinished" />
+            <translation>Obere Software-Endlage</translation>
         </message>
         <message>
             <source>Max profile velocity</source>
-            <translation type="unfinished" />
+            <translation>Maximale Profilgeschwindigkeit</translation>
         </message>
         <message>
             <source>Max motor speed</source>
-            <translation type="unfinished" />
+            <translation>Maximale Motordrehzahl</translation>
         </message>
         <message>
             <source>Profile velocity</source>
-            <translation type="unfinished" />
+            <translation>Profilgeschwindigkeit</translation>
         </message>
         <message>
             <source>Profile acceleration</source>
-            <translation type="unfinished" />
+            <translation>Profilbeschleunigung</translation>
         </message>
         <message>
             <source>Profile deceleration</source>
-            <translation type="unfinished" />
+            <translation>Profilverzögerung</translation>
         </message>
         <message>
             <source>Quick stop deceleration</source>
-            <translation type="unfinished" />
+            <translation>Schnellhalt-Verzögerung</translation>
         </message>
         <message>
             <source>Position Encoder Resolution</source>
-            <translation type="unfinished" />
+            <translation>Geberauflösung</translation>
         </message>
         <message>
             <source>Encoder increments</source>
-            <translation type="unfinished" />
+            <translation>Geberinkremente</translation>
         </message>
         <message>
             <source>Motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>Motorumdrehungen</translation>
         </message>
         <message>
             <source>Gear Ratio</source>
-            <translation type="unfinished" />
+            <translation>Übersetzungsverhältnis</translation>
         </message>
         <message>
             <source>Motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>Umdrehungen der Motorwelle</translation>
         </message>
         <message>
             <source>Driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>Umdrehungen der Antriebswelle</translation>
         </message>
         <message>
             <source>Feed Constant</source>
-            <translation type="unfinished" />
+            <translation>Vorschubkonstante</translation>
         </message>
         <message>
             <source>Feed</source>
-            <translation type="unfinished" />
+            <translation>Vorschub</translation>
         </message>
         <message>
             <source>Shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>Wellenumdrehungen</translation>
         </message>
         <message>
             <source>Homing method</source>
-            <translation type="unfinished" />
+            <translation>Referenzfahrtmethode</translation>
         </message>
         <message>
             <source>Homing Speeds</source>
-            <translation type="unfinished" />
+            <translation>Referenzfahrtgeschwindigkeiten</translation>
         </message>
         <message>
             <source>Homing speed during search for switch</source>
-            <translation type="unfinished" />
+            <translation>Referenzfahrtgeschwindigkeit bei Schaltersuche</translation>
         </message>
         <message>
             <source>Homing speed during search for zero</source>
-            <translation type="unfinished" />
+            <translation>Referenzfahrtgeschwindigkeit bei Nullpunktsuche</translation>
         </message>
         <message>
             <source>Homing acceleration</source>
-            <translation type="unfinished" />
+            <translation>Referenzfahrtbeschleunigung</translation>
         </message>
         <message>
             <source>Profile jerk 1</source>
-            <translation type="unfinished" />
+            <translation>Profilruck 1</translation>
         </message>
         <message>
             <source>Max acceleration</source>
-            <translation type="unfinished" />
+            <translation>Maximale Beschleunigung</translation>
         </message>
         <message>
             <source>Max deceleration</source>
-            <translation type="unfinished" />
+            <translation>Maximale Verzögerung</translation>
         </message>
         <message>
             <source>Additional Position Actual Value</source>
-            <translation type="unfinished" />
+            <translation>Zusätzlicher Positionsistwert</translation>
         </message>
         <message>
             <source>1st additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>1. zusätzlicher Positionsistwert</translation>
         </message>
         <message>
             <source>2nd additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>2. zusätzlicher Positionsistwert</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Increments</source>
-            <translation type="unfinished" />
+            <translation>Zusätzliche Geberauflösung: Inkremente</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>1. zusätzliche Geberauflösung – Geberinkremente</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>2. zusätzliche Geberauflösung – Geberinkremente</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Motor Shaft</source>
-            <translation type="unfinished" />
+            <translation>Zusätzliches Übersetzungsverhältnis: Motorwelle</translation>
         </message>
         <message>
             <source>1st additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>1. zusätzliches Übersetzungsverhältnis – Umdrehungen der Motorwelle</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>2. zusätzliches Übersetzungsverhältnis – Umdrehungen der Motorwelle</translation>
         </message>
         <message>
             <source>Additional Feed Constant Feed</source>
-            <translation type="unfinished" />
+            <translation>Zusätzliche Vorschubkonstante: Vorschub</translation>
         </message>
         <message>
             <source>1st additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>1. zusätzliche Vorschubkonstante – Vorschub</translation>
         </message>
         <message>
             <source>2nd additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>2. zusätzliche Vorschubkonstante – Vorschub</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Revolutions</source>
-            <translation type="unfinished" />
+            <translation>Zusätzliche Geberauflösung: Motorumdrehungen</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>1. zusätzliche Geberauflösung – Motorumdrehungen</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>2. zusätzliche Geberauflösung – Motorumdrehungen</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>Zusätzliches Übersetzungsverhältnis: Antriebswelle</translation>
         </message>
         <message>
             <source>1st additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>1. zusätzliches Übersetzungsverhältnis – Umdrehungen der Antriebswelle</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>2. zusätzliches Übersetzungsverhältnis – Umdrehungen der Antriebswelle</translation>
         </message>
         <message>
             <source>Additional Feed Constant Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>Zusätzliche Vorschubkonstante: Antriebswelle</translation>
         </message>
         <message>
             <source>1st additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>1. zusätzliche Vorschubkonstante – Umdrehungen der Antriebswelle</translation>
         </message>
         <message>
             <source>2nd additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>2. zusätzliche Vorschubkonstante – Umdrehungen der Antriebswelle</translation>
         </message>
         <message>
             <source>Position demand internal value</source>
-            <translation type="unfinished" />
+            <translation>Interner Positionssollwert</translation>
         </message>
         <message>
             <source>Digital inputs</source>
-            <translation type="unfinished" />
+            <translation>Digitaleingänge</translation>
         </message>
         <message>
             <source>Target velocity</source>
-            <translation type="unfinished" />
+            <translation>Zielgeschwindigkeit</translation>
         </message>
         <message>
             <source>Counter0</source>
-            <translation type="unfinished" />
+            <translation>Zähler 0</translation>
         </message>
         <message>
             <source>Counter0 Value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 0: Wert</translation>
         </message>
         <message>
             <source>Counter0 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 0: berechneter Wert</translation>
         </message>
         <message>
             <source>Counter0 Control bit</source>
-            <translation type="unfinished" />
+            <translation>Zähler 0: Steuerbit</translation>
         </message>
         <message>
             <source>Counter0 Initial value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 0: Anfangswert</translation>
         </message>
         <message>
             <source>Counter0 Mode</source>
-            <translation type="unfinished" />
+            <translation>Zähler 0: Modus</translation>
         </message>
         <message>
             <source>Counter0 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>Zähler 0: Berechnungsmodus</translation>
         </message>
         <message>
             <source>Counter0 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>Zähler 0: Abtastzeit</translation>
         </message>
         <message>
             <source>Counter1</source>
-            <translation type="unfinished" />
+            <translation>Zähler 1</translation>
         </message>
         <message>
             <source>Counter1 Value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 1: Wert</translation>
         </message>
         <message>
             <source>Counter1 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 1: berechneter Wert</translation>
         </message>
         <message>
             <source>Counter1 Control bit</source>
-            <translation type="unfinished" />
+            <translation>Zähler 1: Steuerbit</translation>
         </message>
         <message>
             <source>Counter1 Initial value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 1: Anfangswert</translation>
         </message>
         <message>
             <source>Counter1 Mode</source>
-            <translation type="unfinished" />
+            <translation>Zähler 1: Modus</translation>
         </message>
         <message>
             <source>Counter1 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>Zähler 1: Berechnungsmodus</translation>
         </message>
         <message>
             <source>Counter1 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>Zähler 1: Abtastzeit</translation>
         </message>
         <message>
             <source>Counter2</source>
-            <translation type="unfinished" />
+            <translation>Zähler 2</translation>
         </message>
         <message>
             <source>Counter2 Value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 2: Wert</translation>
         </message>
         <message>
             <source>Counter2 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 2: berechneter Wert</translation>
         </message>
         <message>
             <source>Counter2 Control bit</source>
-            <translation type="unfinished" />
+            <translation>Zähler 2: Steuerbit</translation>
         </message>
         <message>
             <source>Counter2 Initial value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 2: Anfangswert</translation>
         </message>
         <message>
             <source>Counter2 Mode</source>
-            <translation type="unfinished" />
+            <translation>Zähler 2: Modus</translation>
         </message>
         <message>
             <source>Counter2 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>Zähler 2: Berechnungsmodus</translation>
         </message>
         <message>
             <source>Counter2 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>Zähler 2: Abtastzeit</translation>
         </message>
         <message>
             <source>Counter3</source>
-            <translation type="unfinished" />
+            <translation>Zähler 3</translation>
         </message>
         <message>
             <source>Counter3 Value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 3: Wert</translation>
         </message>
         <message>
             <source>Counter3 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 3: berechneter Wert</translation>
         </message>
         <message>
             <source>Counter3 Control bit</source>
-            <translation type="unfinished" />
+            <translation>Zähler 3: Steuerbit</translation>
         </message>
         <message>
             <source>Counter3 Initial value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 3: Anfangswert</translation>
         </message>
         <message>
             <source>Counter3 Mode</source>
-            <translation type="unfinished" />
+            <translation>Zähler 3: Modus</translation>
         </message>
         <message>
             <source>Counter3 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>Zähler 3: Berechnungsmodus</translation>
         </message>
         <message>
             <source>Counter3 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>Zähler 3: Abtastzeit</translation>
         </message>
         <message>
             <source>Module Mode</source>
@@ -1143,15 +1143,15 @@
         <name>CouplerList</name>
         <message>
             <source>Coupler catalog '%1' cannot be read; no coupler models are available.</source>
-            <translation type="unfinished" />
+            <translation>Der Kopplerkatalog '%1' kann nicht gelesen werden; es sind keine Kopplermodelle verfügbar.</translation>
         </message>
         <message>
             <source>product code '%1' is not a number; the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>Produktcode '%1' ist keine Zahl; die Zeile wird übersprungen.</translation>
         </message>
         <message>
             <source>the module catalog has no built-in I/O terminal (product code 0xFFFF); placeholder modules are used.</source>
-            <translation type="unfinished" />
+            <translation>Der Modulkatalog enthält keine integrierte E/A-Klemme (Produktcode 0xFFFF); Platzhaltermodule werden verwendet.</translation>
         </message>
     </context>
     <context>
@@ -1407,67 +1407,67 @@
         </message>
         <message>
             <source>DI Function</source>
-            <translation type="unfinished" />
+            <translation>DI-Funktion</translation>
         </message>
         <message>
             <source>DI 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 1: Funktion</translation>
         </message>
         <message>
             <source>DI 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 2: Funktion</translation>
         </message>
         <message>
             <source>DI 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 3: Funktion</translation>
         </message>
         <message>
             <source>DI 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 4: Funktion</translation>
         </message>
         <message>
             <source>DI A Function</source>
-            <translation type="unfinished" />
+            <translation>DI A: Funktion</translation>
         </message>
         <message>
             <source>DI B Function</source>
-            <translation type="unfinished" />
+            <translation>DI B: Funktion</translation>
         </message>
         <message>
             <source>DI Z Function</source>
-            <translation type="unfinished" />
+            <translation>DI Z: Funktion</translation>
         </message>
         <message>
             <source>DI Filter</source>
-            <translation type="unfinished" />
+            <translation>DI-Filter</translation>
         </message>
         <message>
             <source>DI 1 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 1: Filter</translation>
         </message>
         <message>
             <source>DI 2 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 2: Filter</translation>
         </message>
         <message>
             <source>DI 3 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 3: Filter</translation>
         </message>
         <message>
             <source>DI 4 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 4: Filter</translation>
         </message>
         <message>
             <source>DI A Filter</source>
-            <translation type="unfinished" />
+            <translation>DI A: Filter</translation>
         </message>
         <message>
             <source>DI B Filter</source>
-            <translation type="unfinished" />
+            <translation>DI B: Filter</translation>
         </message>
         <message>
             <source>DI Z Filter</source>
-            <translation type="unfinished" />
+            <translation>DI Z: Filter</translation>
         </message>
         <message>
             <source>Digital Output</source>
@@ -1475,11 +1475,11 @@
         </message>
         <message>
             <source>DO byte 0</source>
-            <translation type="unfinished" />
+            <translation>DO-Byte 0</translation>
         </message>
         <message>
             <source>DO status byte 0</source>
-            <translation type="unfinished" />
+            <translation>DO-Statusbyte 0</translation>
         </message>
         <message>
             <source>Pulse Output Method</source>
@@ -1491,271 +1491,271 @@
         </message>
         <message>
             <source>DO Function</source>
-            <translation type="unfinished" />
+            <translation>DO-Funktion</translation>
         </message>
         <message>
             <source>DO 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 1: Funktion</translation>
         </message>
         <message>
             <source>DO 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 2: Funktion</translation>
         </message>
         <message>
             <source>DO 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 3: Funktion</translation>
         </message>
         <message>
             <source>DO 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 4: Funktion</translation>
         </message>
         <message>
             <source>DO A Function</source>
-            <translation type="unfinished" />
+            <translation>DO A: Funktion</translation>
         </message>
         <message>
             <source>DO B Function</source>
-            <translation type="unfinished" />
+            <translation>DO B: Funktion</translation>
         </message>
         <message>
             <source>DO Abort Connection Option</source>
-            <translation type="unfinished" />
+            <translation>DO-Verhalten bei Verbindungsabbruch</translation>
         </message>
         <message>
             <source>DO 1 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 1: Verhalten bei Verbindungsabbruch</translation>
         </message>
         <message>
             <source>DO 2 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 2: Verhalten bei Verbindungsabbruch</translation>
         </message>
         <message>
             <source>DO 3 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 3: Verhalten bei Verbindungsabbruch</translation>
         </message>
         <message>
             <source>DO 4 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 4: Verhalten bei Verbindungsabbruch</translation>
         </message>
         <message>
             <source>DO A abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO A: Verhalten bei Verbindungsabbruch</translation>
         </message>
         <message>
             <source>DO B abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO B: Verhalten bei Verbindungsabbruch</translation>
         </message>
         <message>
             <source>PWM Output Setting</source>
-            <translation type="unfinished" />
+            <translation>PWM-Ausgangseinstellung</translation>
         </message>
         <message>
             <source>PWM Output D0 setting</source>
-            <translation type="unfinished" />
+            <translation>PWM-Ausgang D0 Einstellung</translation>
         </message>
         <message>
             <source>PWM Output D1/PB setting</source>
-            <translation type="unfinished" />
+            <translation>PWM-Ausgang D1/PB Einstellung</translation>
         </message>
         <message>
             <source>Setting0</source>
-            <translation type="unfinished" />
+            <translation>Einstellung 0</translation>
         </message>
         <message>
             <source>Setting0 Motion Cycle Time</source>
-            <translation type="unfinished" />
+            <translation>Einstellung 0: Bewegungszykluszeit</translation>
         </message>
         <message>
             <source>Setting0 V Bias</source>
-            <translation type="unfinished" />
+            <translation>Einstellung 0: Geschwindigkeitsoffset</translation>
         </message>
         <message>
             <source>Backlash compensation (pulse)</source>
-            <translation type="unfinished" />
+            <translation>Spielkompensation (Impulse)</translation>
         </message>
         <message>
             <source>Additional Position Modulo Range</source>
-            <translation type="unfinished" />
+            <translation>Zusätzlicher Positions-Modulobereich</translation>
         </message>
         <message>
             <source>1st additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>1. zusätzlicher Positions-Modulobereich</translation>
         </message>
         <message>
             <source>2nd additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>2. zusätzlicher Positions-Modulobereich</translation>
         </message>
         <message>
             <source>Additional Home Offset</source>
-            <translation type="unfinished" />
+            <translation>Zusätzlicher Referenzoffset</translation>
         </message>
         <message>
             <source>1st additional home offset</source>
-            <translation type="unfinished" />
+            <translation>1. zusätzlicher Referenzoffset</translation>
         </message>
         <message>
             <source>2nd additional home offset</source>
-            <translation type="unfinished" />
+            <translation>2. zusätzlicher Referenzoffset</translation>
         </message>
         <message>
             <source>Gear</source>
-            <translation type="unfinished" />
+            <translation>Getriebe (elektronisch)</translation>
         </message>
         <message>
             <source>Gear Master Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>Getriebe: Richtungsbegrenzung Master</translation>
         </message>
         <message>
             <source>Gear Slave (PU) Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>Getriebe: Richtungsbegrenzung Slave (PU)</translation>
         </message>
         <message>
             <source>Gear Moving Average Size</source>
-            <translation type="unfinished" />
+            <translation>Getriebe: Größe des gleitenden Mittelwerts</translation>
         </message>
         <message>
             <source>Gear Following error window</source>
-            <translation type="unfinished" />
+            <translation>Getriebe: Schleppfehlerfenster</translation>
         </message>
         <message>
             <source>Gear Following error time out</source>
-            <translation type="unfinished" />
+            <translation>Getriebe: Schleppfehler-Zeitüberschreitung</translation>
         </message>
         <message>
             <source>Sub Error code</source>
-            <translation type="unfinished" />
+            <translation>Unterfehlercode</translation>
         </message>
         <message>
             <source>CAM</source>
-            <translation type="unfinished" />
+            <translation>Kurvenscheibe</translation>
         </message>
         <message>
             <source>CAM MasterOffset</source>
-            <translation type="unfinished" />
+            <translation>Kurvenscheibe: Master-Offset</translation>
         </message>
         <message>
             <source>CAM SlaveOffset</source>
-            <translation type="unfinished" />
+            <translation>Kurvenscheibe: Slave-Offset</translation>
         </message>
         <message>
             <source>CAM StartMode (Slave Start Direction)</source>
-            <translation type="unfinished" />
+            <translation>Kurvenscheibe: Startmodus (Startrichtung Slave)</translation>
         </message>
         <message>
             <source>CAM EngageMode (Master)</source>
-            <translation type="unfinished" />
+            <translation>Kurvenscheibe: Einkuppelmodus (Master)</translation>
         </message>
         <message>
             <source>CAM EngagePosition (Master)</source>
-            <translation type="unfinished" />
+            <translation>Kurvenscheibe: Einkuppelposition (Master)</translation>
         </message>
         <message>
             <source>CAM EngageDirection (Master)</source>
-            <translation type="unfinished" />
+            <translation>Kurvenscheibe: Einkuppelrichtung (Master)</translation>
         </message>
         <message>
             <source>Motion Output Setting</source>
-            <translation type="unfinished" />
+            <translation>Einstellung der Bewegungsausgänge</translation>
         </message>
         <message>
             <source>Motion Output Setting 0</source>
-            <translation type="unfinished" />
+            <translation>Bewegungsausgang-Einstellung 0</translation>
         </message>
         <message>
             <source>Motion Output Setting 1</source>
-            <translation type="unfinished" />
+            <translation>Bewegungsausgang-Einstellung 1</translation>
         </message>
         <message>
             <source>Motion Output Setting 2</source>
-            <translation type="unfinished" />
+            <translation>Bewegungsausgang-Einstellung 2</translation>
         </message>
         <message>
             <source>Capture Channel Enable Byte 0</source>
-            <translation type="unfinished" />
+            <translation>Freigabebyte 0 der Erfassungskanäle</translation>
         </message>
         <message>
             <source>Capture status byte 0</source>
-            <translation type="unfinished" />
+            <translation>Statusbyte 0 der Erfassung</translation>
         </message>
         <message>
             <source>Capture Setting</source>
-            <translation type="unfinished" />
+            <translation>Erfassungseinstellung</translation>
         </message>
         <message>
             <source>Capture Setting Ch0</source>
-            <translation type="unfinished" />
+            <translation>Erfassungseinstellung Kanal 0</translation>
         </message>
         <message>
             <source>Capture Setting Ch1</source>
-            <translation type="unfinished" />
+            <translation>Erfassungseinstellung Kanal 1</translation>
         </message>
         <message>
             <source>Capture Setting Ch2</source>
-            <translation type="unfinished" />
+            <translation>Erfassungseinstellung Kanal 2</translation>
         </message>
         <message>
             <source>Capture Setting Ch3</source>
-            <translation type="unfinished" />
+            <translation>Erfassungseinstellung Kanal 3</translation>
         </message>
         <message>
             <source>Capture Setting Ch4</source>
-            <translation type="unfinished" />
+            <translation>Erfassungseinstellung Kanal 4</translation>
         </message>
         <message>
             <source>Capture Setting Ch5</source>
-            <translation type="unfinished" />
+            <translation>Erfassungseinstellung Kanal 5</translation>
         </message>
         <message>
             <source>Capture Value</source>
-            <translation type="unfinished" />
+            <translation>Erfassungswert</translation>
         </message>
         <message>
             <source>Capture Value 0</source>
-            <translation type="unfinished" />
+            <translation>Erfassungswert 0</translation>
         </message>
         <message>
             <source>Capture Value 1</source>
-            <translation type="unfinished" />
+            <translation>Erfassungswert 1</translation>
         </message>
         <message>
             <source>Capture Value 2</source>
-            <translation type="unfinished" />
+            <translation>Erfassungswert 2</translation>
         </message>
         <message>
             <source>Capture Value 3</source>
-            <translation type="unfinished" />
+            <translation>Erfassungswert 3</translation>
         </message>
         <message>
             <source>Capture Value 4</source>
-            <translation type="unfinished" />
+            <translation>Erfassungswert 4</translation>
         </message>
         <message>
             <source>Capture Value 5</source>
-            <translation type="unfinished" />
+            <translation>Erfassungswert 5</translation>
         </message>
         <message>
             <source>Motion Trigger Setting</source>
-            <translation type="unfinished" />
+            <translation>Einstellung der Bewegungstrigger</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 0</source>
-            <translation type="unfinished" />
+            <translation>Bewegungstrigger-Einstellung 0</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 1</source>
-            <translation type="unfinished" />
+            <translation>Bewegungstrigger-Einstellung 1</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 2</source>
-            <translation type="unfinished" />
+            <translation>Bewegungstrigger-Einstellung 2</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 3</source>
-            <translation type="unfinished" />
+            <translation>Bewegungstrigger-Einstellung 3</translation>
         </message>
         <message>
             <source>Abort connection option code</source>
-            <translation type="unfinished" />
+            <translation>Verhalten bei Verbindungsabbruch</translation>
         </message>
         <message>
             <source>Error code</source>
@@ -1763,391 +1763,391 @@
         </message>
         <message>
             <source>Controlword</source>
-            <translation type="unfinished" />
+            <translation>Steuerwort</translation>
         </message>
         <message>
             <source>Statusword</source>
-            <translation type="unfinished" />
+            <translation>Statuswort</translation>
         </message>
         <message>
             <source>Fault reaction option code</source>
-            <translation type="unfinished" />
+            <translation>Fehlerreaktion</translation>
         </message>
         <message>
             <source>Mode of operation</source>
-            <translation type="unfinished" />
+            <translation>Betriebsart</translation>
         </message>
         <message>
             <source>Mode of operation display</source>
-            <translation type="unfinished" />
+            <translation>Anzeige der Betriebsart</translation>
         </message>
         <message>
             <source>Position demand value</source>
-            <translation type="unfinished" />
+            <translation>Positionssollwert</translation>
         </message>
         <message>
             <source>Position actual internal value</source>
-            <translation type="unfinished" />
+            <translation>Interner Positionsistwert</translation>
         </message>
         <message>
             <source>Position actual value</source>
-            <translation type="unfinished" />
+            <translation>Positionsistwert</translation>
         </message>
         <message>
             <source>Velocity demand value</source>
-            <translation type="unfinished" />
+            <translation>Geschwindigkeitssollwert</translation>
         </message>
         <message>
             <source>Velocity actual value</source>
-            <translation type="unfinished" />
+            <translation>Geschwindigkeitsistwert</translation>
         </message>
         <message>
             <source>Target Position</source>
-            <translation type="unfinished" />
+            <translation>Zielposition</translation>
         </message>
         <message>
             <source>Position Range Limit</source>
-            <translation type="unfinished" />
+            <translation>Positionsbereichsgrenze</translation>
         </message>
         <message>
             <source>Min position range limit</source>
-            <translation type="unfinished" />
+            <translation>Untere Positionsbereichsgrenze</translation>
         </message>
         <message>
             <source>Max position range limit</source>
-            <translation type="unfinished" />
+            <translation>Obere Positionsbereichsgrenze</translation>
         </message>
         <message>
             <source>Home offset</source>
-            <translation type="unfinished" />
+            <translation>Referenzoffset</translation>
         </message>
         <message>
             <source>Software Position Limit</source>
-            <translation type="unfinished" />
+            <translation>Software-Endlagen</translation>
         </message>
         <message>
             <source>Min position limit</source>
-            <translation type="unfinished" />
+            <translation>Untere Software-Endlage</translation>
         </message>
         <message>
             <source>Max position limit</source>
-            <translation type="unfinished" />
+            <translation>Obere Software-Endlage</translation>
         </message>
         <message>
             <source>Max profile velocity</source>
-            <translation type="unfinished" />
+            <translation>Maximale Profilgeschwindigkeit</translation>
         </message>
         <message>
             <source>Max motor speed</source>
-            <translation type="unfinished" />
+            <translation>Maximale Motordrehzahl</translation>
         </message>
         <message>
             <source>Profile velocity</source>
-            <translation type="unfinished" />
+            <translation>Profilgeschwindigkeit</translation>
         </message>
         <message>
             <source>Profile acceleration</source>
-            <translation type="unfinished" />
+            <translation>Profilbeschleunigung</translation>
         </message>
         <message>
             <source>Profile deceleration</source>
-            <translation type="unfinished" />
+            <translation>Profilverzögerung</translation>
         </message>
         <message>
             <source>Quick stop deceleration</source>
-            <translation type="unfinished" />
+            <translation>Schnellhalt-Verzögerung</translation>
         </message>
         <message>
             <source>Position Encoder Resolution</source>
-            <translation type="unfinished" />
+            <translation>Geberauflösung</translation>
         </message>
         <message>
             <source>Encoder increments</source>
-            <translation type="unfinished" />
+            <translation>Geberinkremente</translation>
         </message>
         <message>
             <source>Motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>Motorumdrehungen</translation>
         </message>
         <message>
             <source>Gear Ratio</source>
-            <translation type="unfinished" />
+            <translation>Übersetzungsverhältnis</translation>
         </message>
         <message>
             <source>Motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>Umdrehungen der Motorwelle</translation>
         </message>
         <message>
             <source>Driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>Umdrehungen der Antriebswelle</translation>
         </message>
         <message>
             <source>Feed Constant</source>
-            <translation type="unfinished" />
+            <translation>Vorschubkonstante</translation>
         </message>
         <message>
             <source>Feed</source>
-            <translation type="unfinished" />
+            <translation>Vorschub</translation>
         </message>
         <message>
             <source>Shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>Wellenumdrehungen</translation>
         </message>
         <message>
             <source>Homing method</source>
-            <translation type="unfinished" />
+            <translation>Referenzfahrtmethode</translation>
         </message>
         <message>
             <source>Homing Speeds</source>
-            <translation type="unfinished" />
+            <translation>Referenzfahrtgeschwindigkeiten</translation>
         </message>
         <message>
             <source>Homing speed during search for switch</source>
-            <translation type="unfinished" />
+            <translation>Referenzfahrtgeschwindigkeit bei Schaltersuche</translation>
         </message>
         <message>
             <source>Homing speed during search for zero</source>
-            <translation type="unfinished" />
+            <translation>Referenzfahrtgeschwindigkeit bei Nullpunktsuche</translation>
         </message>
         <message>
             <source>Homing acceleration</source>
-            <translation type="unfinished" />
+            <translation>Referenzfahrtbeschleunigung</translation>
         </message>
         <message>
             <source>Profile jerk 1</source>
-            <translation type="unfinished" />
+            <translation>Profilruck 1</translation>
         </message>
         <message>
             <source>Max acceleration</source>
-            <translation type="unfinished" />
+            <translation>Maximale Beschleunigung</translation>
         </message>
         <message>
             <source>Max deceleration</source>
-            <translation type="unfinished" />
+            <translation>Maximale Verzögerung</translation>
         </message>
         <message>
             <source>Additional Position Actual Value</source>
-            <translation type="unfinished" />
+            <translation>Zusätzlicher Positionsistwert</translation>
         </message>
         <message>
             <source>1st additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>1. zusätzlicher Positionsistwert</translation>
         </message>
         <message>
             <source>2nd additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>2. zusätzlicher Positionsistwert</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Increments</source>
-            <translation type="unfinished" />
+            <translation>Zusätzliche Geberauflösung: Inkremente</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>1. zusätzliche Geberauflösung – Geberinkremente</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>2. zusätzliche Geberauflösung – Geberinkremente</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Motor Shaft</source>
-            <translation type="unfinished" />
+            <translation>Zusätzliches Übersetzungsverhältnis: Motorwelle</translation>
         </message>
         <message>
             <source>1st additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>1. zusätzliches Übersetzungsverhältnis – Umdrehungen der Motorwelle</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>2. zusätzliches Übersetzungsverhältnis – Umdrehungen der Motorwelle</translation>
         </message>
         <message>
             <source>Additional Feed Constant Feed</source>
-            <translation type="unfinished" />
+            <translation>Zusätzliche Vorschubkonstante: Vorschub</translation>
         </message>
         <message>
             <source>1st additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>1. zusätzliche Vorschubkonstante – Vorschub</translation>
         </message>
         <message>
             <source>2nd additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>2. zusätzliche Vorschubkonstante – Vorschub</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Revolutions</source>
-            <translation type="unfinished" />
+            <translation>Zusätzliche Geberauflösung: Motorumdrehungen</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>1. zusätzliche Geberauflösung – Motorumdrehungen</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>2. zusätzliche Geberauflösung – Motorumdrehungen</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>Zusätzliches Übersetzungsverhältnis: Antriebswelle</translation>
         </message>
         <message>
             <source>1st additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>1. zusätzliches Übersetzungsverhältnis – Umdrehungen der Antriebswelle</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>2. zusätzliches Übersetzungsverhältnis – Umdrehungen der Antriebswelle</translation>
         </message>
         <message>
             <source>Additional Feed Constant Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>Zusätzliche Vorschubkonstante: Antriebswelle</translation>
         </message>
         <message>
             <source>1st additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>1. zusätzliche Vorschubkonstante – Umdrehungen der Antriebswelle</translation>
         </message>
         <message>
             <source>2nd additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>2. zusätzliche Vorschubkonstante – Umdrehungen der Antriebswelle</translation>
         </message>
         <message>
             <source>Position demand internal value</source>
-            <translation type="unfinished" />
+            <translation>Interner Positionssollwert</translation>
         </message>
         <message>
             <source>Digital inputs</source>
-            <translation type="unfinished" />
+            <translation>Digitaleingänge</translation>
         </message>
         <message>
             <source>Target velocity</source>
-            <translation type="unfinished" />
+            <translation>Zielgeschwindigkeit</translation>
         </message>
         <message>
             <source>Counter0</source>
-            <translation type="unfinished" />
+            <translation>Zähler 0</translation>
         </message>
         <message>
             <source>Counter0 Value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 0: Wert</translation>
         </message>
         <message>
             <source>Counter0 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 0: berechneter Wert</translation>
         </message>
         <message>
             <source>Counter0 Control bit</source>
-            <translation type="unfinished" />
+            <translation>Zähler 0: Steuerbit</translation>
         </message>
         <message>
             <source>Counter0 Initial value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 0: Anfangswert</translation>
         </message>
         <message>
             <source>Counter0 Mode</source>
-            <translation type="unfinished" />
+            <translation>Zähler 0: Modus</translation>
         </message>
         <message>
             <source>Counter0 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>Zähler 0: Berechnungsmodus</translation>
         </message>
         <message>
             <source>Counter0 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>Zähler 0: Abtastzeit</translation>
         </message>
         <message>
             <source>Counter1</source>
-            <translation type="unfinished" />
+            <translation>Zähler 1</translation>
         </message>
         <message>
             <source>Counter1 Value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 1: Wert</translation>
         </message>
         <message>
             <source>Counter1 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 1: berechneter Wert</translation>
         </message>
         <message>
             <source>Counter1 Control bit</source>
-            <translation type="unfinished" />
+            <translation>Zähler 1: Steuerbit</translation>
         </message>
         <message>
             <source>Counter1 Initial value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 1: Anfangswert</translation>
         </message>
         <message>
             <source>Counter1 Mode</source>
-            <translation type="unfinished" />
+            <translation>Zähler 1: Modus</translation>
         </message>
         <message>
             <source>Counter1 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>Zähler 1: Berechnungsmodus</translation>
         </message>
         <message>
             <source>Counter1 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>Zähler 1: Abtastzeit</translation>
         </message>
         <message>
             <source>Counter2</source>
-            <translation type="unfinished" />
+            <translation>Zähler 2</translation>
         </message>
         <message>
             <source>Counter2 Value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 2: Wert</translation>
         </message>
         <message>
             <source>Counter2 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 2: berechneter Wert</translation>
         </message>
         <message>
             <source>Counter2 Control bit</source>
-            <translation type="unfinished" />
+            <translation>Zähler 2: Steuerbit</translation>
         </message>
         <message>
             <source>Counter2 Initial value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 2: Anfangswert</translation>
         </message>
         <message>
             <source>Counter2 Mode</source>
-            <translation type="unfinished" />
+            <translation>Zähler 2: Modus</translation>
         </message>
         <message>
             <source>Counter2 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>Zähler 2: Berechnungsmodus</translation>
         </message>
         <message>
             <source>Counter2 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>Zähler 2: Abtastzeit</translation>
         </message>
         <message>
             <source>Counter3</source>
-            <translation type="unfinished" />
+            <translation>Zähler 3</translation>
         </message>
         <message>
             <source>Counter3 Value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 3: Wert</translation>
         </message>
         <message>
             <source>Counter3 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 3: berechneter Wert</translation>
         </message>
         <message>
             <source>Counter3 Control bit</source>
-            <translation type="unfinished" />
+            <translation>Zähler 3: Steuerbit</translation>
         </message>
         <message>
             <source>Counter3 Initial value</source>
-            <translation type="unfinished" />
+            <translation>Zähler 3: Anfangswert</translation>
         </message>
         <message>
             <source>Counter3 Mode</source>
-            <translation type="unfinished" />
+            <translation>Zähler 3: Modus</translation>
         </message>
         <message>
             <source>Counter3 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>Zähler 3: Berechnungsmodus</translation>
         </message>
         <message>
             <source>Counter3 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>Zähler 3: Abtastzeit</translation>
         </message>
         <message>
             <source>Module Mode</source>
@@ -2654,67 +2654,67 @@
         <name>KSTXmlParser</name>
         <message>
             <source>at line %1</source>
-            <translation type="unfinished" />
+            <translation>in Zeile %1</translation>
         </message>
         <message>
             <source>the end of the file</source>
-            <translation type="unfinished" />
+            <translation>Dateiende</translation>
         </message>
         <message>
             <source>XML error at line %1, column %2: %3</source>
-            <translation type="unfinished" />
+            <translation>XML-Fehler in Zeile %1, Spalte %2: %3</translation>
         </message>
         <message>
             <source>Expected %1 but found %2 %3.</source>
-            <translation type="unfinished" />
+            <translation>%1 erwartet, aber %2 gefunden %3.</translation>
         </message>
         <message>
             <source>&lt;%1&gt; at line %2 must not contain elements, found %3 %4.</source>
-            <translation type="unfinished" />
+            <translation>&lt;%1&gt; in Zeile %2 darf keine Elemente enthalten, gefunden: %3 %4.</translation>
         </message>
         <message>
             <source>Motion group "%1" at line %2 holds %3 bytes; a motion group holds at most %4 bytes.</source>
-            <translation type="unfinished" />
+            <translation>Die Bewegungsgruppe "%1" in Zeile %2 umfasst %3 Bytes; eine Bewegungsgruppe umfasst höchstens %4 Bytes.</translation>
         </message>
         <message>
             <source>Motion object "%1" at line %2 is %3 bytes long; a motion object holds at most %4 bytes.</source>
-            <translation type="unfinished" />
+            <translation>Das Bewegungsobjekt "%1" in Zeile %2 ist %3 Bytes lang; ein Bewegungsobjekt umfasst höchstens %4 Bytes.</translation>
         </message>
         <message>
             <source>a member default</source>
-            <translation type="unfinished" />
+            <translation>ein Vorgabewert eines Mitglieds</translation>
         </message>
         <message>
             <source>%1: DefaultValue %2 of &lt;Ref&gt; "%3" at line %4.</source>
-            <translation type="unfinished" />
+            <translation>%1: DefaultValue %2 von &lt;Ref&gt; "%3" in Zeile %4.</translation>
         </message>
         <message>
             <source>&lt;Ref&gt; "%1" at line %2 is %3 words long; a register block holds at most %4 words.</source>
-            <translation type="unfinished" />
+            <translation>&lt;Ref&gt; "%1" in Zeile %2 ist %3 Wörter lang; ein Registerblock umfasst höchstens %4 Wörter.</translation>
         </message>
         <message>
             <source>&lt;Ref&gt; "%1" at line %2 nests groups deeper than %3 levels.</source>
-            <translation type="unfinished" />
+            <translation>&lt;Ref&gt; "%1" in Zeile %2 verschachtelt Gruppen tiefer als %3 Ebenen.</translation>
         </message>
         <message>
             <source>%1: Number "%2" of command "%3" %4.</source>
-            <translation type="unfinished" />
+            <translation>%1: Number "%2" des Befehls "%3" %4.</translation>
         </message>
         <message>
             <source>tag has wrong attribute</source>
-            <translation type="unfinished" />
+            <translation>Element hat ein falsches Attribut</translation>
         </message>
         <message>
             <source>&lt;%1&gt; %2 must have ID as its first attribute.</source>
-            <translation type="unfinished" />
+            <translation>&lt;%1&gt; %2 muss ID als erstes Attribut haben.</translation>
         </message>
         <message>
             <source>The file %1 is missing.</source>
-            <translation type="unfinished" />
+            <translation>Die Datei %1 fehlt.</translation>
         </message>
         <message>
             <source>The file %1 cannot be read: %2</source>
-            <translation type="unfinished" />
+            <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
         </message>
     </context>
     <context>
@@ -2744,15 +2744,15 @@
         <name>ModuleList</name>
         <message>
             <source>Module catalog '%1' cannot be read; no module models are available.</source>
-            <translation type="unfinished" />
+            <translation>Der Modulkatalog '%1' kann nicht gelesen werden; es sind keine Modulmodelle verfügbar.</translation>
         </message>
         <message>
             <source>kind %1 is no module kind (0 to 4); the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>Art %1 ist keine Modulart (0 bis 4); die Zeile wird übersprungen.</translation>
         </message>
         <message>
             <source>product code '%1' is not a number; the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>Produktcode '%1' ist keine Zahl; die Zeile wird übersprungen.</translation>
         </message>
     </context>
     <context>
@@ -3597,11 +3597,11 @@
         <name>readCsvFile</name>
         <message>
             <source>%1 fields where %2 are needed; the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>%1 Felder statt der benötigten %2; die Zeile wird übersprungen.</translation>
         </message>
         <message>
             <source>%1, row %2: %3</source>
-            <translation type="unfinished" />
+            <translation>%1, Zeile %2: %3</translation>
         </message>
     </context>
     <context>

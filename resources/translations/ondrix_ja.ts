@@ -170,19 +170,19 @@
         </message>
         <message>
             <source>%1 %2 is out of range; %3 is used.</source>
-            <translation type="unfinished" />
+            <translation>%1: %2 は範囲外です。%3 を使用します。</translation>
         </message>
         <message>
             <source>Input count</source>
-            <translation type="unfinished" />
+            <translation>入力数</translation>
         </message>
         <message>
             <source>Output count</source>
-            <translation type="unfinished" />
+            <translation>出力数</translation>
         </message>
         <message>
             <source>Output count %1 is more than a %2 module holds; %3 is used.</source>
-            <translation type="unfinished" />
+            <translation>出力数 %1 は %2 モジュールの上限を超えています。%3 を使用します。</translation>
         </message>
     </context>
     <context>
@@ -349,67 +349,67 @@
         </message>
         <message>
             <source>DI Function</source>
-            <translation type="unfinished" />
+            <translation>DI機能</translation>
         </message>
         <message>
             <source>DI 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DI1機能</translation>
         </message>
         <message>
             <source>DI 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DI2機能</translation>
         </message>
         <message>
             <source>DI 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DI3機能</translation>
         </message>
         <message>
             <source>DI 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DI4機能</translation>
         </message>
         <message>
             <source>DI A Function</source>
-            <translation type="unfinished" />
+            <translation>DIA機能</translation>
         </message>
         <message>
             <source>DI B Function</source>
-            <translation type="unfinished" />
+            <translation>DIB機能</translation>
         </message>
         <message>
             <source>DI Z Function</source>
-            <translation type="unfinished" />
+            <translation>DIZ機能</translation>
         </message>
         <message>
             <source>DI Filter</source>
-            <translation type="unfinished" />
+            <translation>DIフィルタ</translation>
         </message>
         <message>
             <source>DI 1 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI1フィルタ</translation>
         </message>
         <message>
             <source>DI 2 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI2フィルタ</translation>
         </message>
         <message>
             <source>DI 3 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI3フィルタ</translation>
         </message>
         <message>
             <source>DI 4 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI4フィルタ</translation>
         </message>
         <message>
             <source>DI A Filter</source>
-            <translation type="unfinished" />
+            <translation>DIAフィルタ</translation>
         </message>
         <message>
             <source>DI B Filter</source>
-            <translation type="unfinished" />
+            <translation>DIBフィルタ</translation>
         </message>
         <message>
             <source>DI Z Filter</source>
-            <translation type="unfinished" />
+            <translation>DIZフィルタ</translation>
         </message>
         <message>
             <source>Digital Output</source>
@@ -417,11 +417,11 @@
         </message>
         <message>
             <source>DO byte 0</source>
-            <translation type="unfinished" />
+            <translation>DOバイト0</translation>
         </message>
         <message>
             <source>DO status byte 0</source>
-            <translation type="unfinished" />
+            <translation>DOステータスバイト0</translation>
         </message>
         <message>
             <source>Pulse Output Method</source>
@@ -433,271 +433,271 @@
         </message>
         <message>
             <source>DO Function</source>
-            <translation type="unfinished" />
+            <translation>DO機能</translation>
         </message>
         <message>
             <source>DO 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DO1機能</translation>
         </message>
         <message>
             <source>DO 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DO2機能</translation>
         </message>
         <message>
             <source>DO 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DO3機能</translation>
         </message>
         <message>
             <source>DO 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DO4機能</translation>
         </message>
         <message>
             <source>DO A Function</source>
-            <translation type="unfinished" />
+            <translation>DOA機能</translation>
         </message>
         <message>
             <source>DO B Function</source>
-            <translation type="unfinished" />
+            <translation>DOB機能</translation>
         </message>
         <message>
             <source>DO Abort Connection Option</source>
-            <translation type="unfinished" />
+            <translation>DO接続断時オプション</translation>
         </message>
         <message>
             <source>DO 1 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO1 接続断時オプション</translation>
         </message>
         <message>
             <source>DO 2 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO2 接続断時オプション</translation>
         </message>
         <message>
             <source>DO 3 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO3 接続断時オプション</translation>
         </message>
         <message>
             <source>DO 4 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO4 接続断時オプション</translation>
         </message>
         <message>
             <source>DO A abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DOA 接続断時オプション</translation>
         </message>
         <message>
             <source>DO B abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DOB 接続断時オプション</translation>
         </message>
         <message>
             <source>PWM Output Setting</source>
-            <translation type="unfinished" />
+            <translation>PWM出力設定</translation>
         </message>
         <message>
             <source>PWM Output D0 setting</source>
-            <translation type="unfinished" />
+            <translation>PWM出力D0設定</translation>
         </message>
         <message>
             <source>PWM Output D1/PB setting</source>
-            <translation type="unfinished" />
+            <translation>PWM出力D1/PB設定</translation>
         </message>
         <message>
             <source>Setting0</source>
-            <translation type="unfinished" />
+            <translation>設定0</translation>
         </message>
         <message>
             <source>Setting0 Motion Cycle Time</source>
-            <translation type="unfinished" />
+            <translation>設定0 モーション周期</translation>
         </message>
         <message>
             <source>Setting0 V Bias</source>
-            <translation type="unfinished" />
+            <translation>設定0 速度バイアス</translation>
         </message>
         <message>
             <source>Backlash compensation (pulse)</source>
-            <translation type="unfinished" />
+            <translation>バックラッシ補正(パルス)</translation>
         </message>
         <message>
             <source>Additional Position Modulo Range</source>
-            <translation type="unfinished" />
+            <translation>追加位置モジュロ範囲</translation>
         </message>
         <message>
             <source>1st additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>第1追加位置モジュロ範囲</translation>
         </message>
         <message>
             <source>2nd additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>第2追加位置モジュロ範囲</translation>
         </message>
         <message>
             <source>Additional Home Offset</source>
-            <translation type="unfinished" />
+            <translation>追加原点オフセット</translation>
         </message>
         <message>
             <source>1st additional home offset</source>
-            <translation type="unfinished" />
+            <translation>第1追加原点オフセット</translation>
         </message>
         <message>
             <source>2nd additional home offset</source>
-            <translation type="unfinished" />
+            <translation>第2追加原点オフセット</translation>
         </message>
         <message>
             <source>Gear</source>
-            <translation type="unfinished" />
+            <translation>電子ギア</translation>
         </message>
         <message>
             <source>Gear Master Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>ギア マスタ方向制限</translation>
         </message>
         <message>
             <source>Gear Slave (PU) Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>ギア スレーブ(PU)方向制限</translation>
         </message>
         <message>
             <source>Gear Moving Average Size</source>
-            <translation type="unfinished" />
+            <translation>ギア 移動平均サイズ</translation>
         </message>
         <message>
             <source>Gear Following error window</source>
-            <translation type="unfinished" />
+            <translation>ギア 追従誤差ウィンドウ</translation>
         </message>
         <message>
             <source>Gear Following error time out</source>
-            <translation type="unfinished" />
+            <translation>ギア 追従誤差タイムアウト</translation>
         </message>
         <message>
             <source>Sub Error code</source>
-            <translation type="unfinished" />
+            <translation>サブエラーコード</translation>
         </message>
         <message>
             <source>CAM</source>
-            <translation type="unfinished" />
+            <translation>電子カム</translation>
         </message>
         <message>
             <source>CAM MasterOffset</source>
-            <translation type="unfinished" />
+            <translation>カム マスタオフセット</translation>
         </message>
         <message>
             <source>CAM SlaveOffset</source>
-            <translation type="unfinished" />
+            <translation>カム スレーブオフセット</translation>
         </message>
         <message>
             <source>CAM StartMode (Slave Start Direction)</source>
-            <translation type="unfinished" />
+            <translation>カム 開始モード(スレーブ開始方向)</translation>
         </message>
         <message>
             <source>CAM EngageMode (Master)</source>
-            <translation type="unfinished" />
+            <translation>カム 噛合いモード(マスタ)</translation>
         </message>
         <message>
             <source>CAM EngagePosition (Master)</source>
-            <translation type="unfinished" />
+            <translation>カム 噛合い位置(マスタ)</translation>
         </message>
         <message>
             <source>CAM EngageDirection (Master)</source>
-            <translation type="unfinished" />
+            <translation>カム 噛合い方向(マスタ)</translation>
         </message>
         <message>
             <source>Motion Output Setting</source>
-            <translation type="unfinished" />
+            <translation>モーション出力設定</translation>
         </message>
         <message>
             <source>Motion Output Setting 0</source>
-            <translation type="unfinished" />
+            <translation>モーション出力設定0</translation>
         </message>
         <message>
             <source>Motion Output Setting 1</source>
-            <translation type="unfinished" />
+            <translation>モーション出力設定1</translation>
         </message>
         <message>
             <source>Motion Output Setting 2</source>
-            <translation type="unfinished" />
+            <translation>モーション出力設定2</translation>
         </message>
         <message>
             <source>Capture Channel Enable Byte 0</source>
-            <translation type="unfinished" />
+            <translation>キャプチャチャンネル有効バイト0</translation>
         </message>
         <message>
             <source>Capture status byte 0</source>
-            <translation type="unfinished" />
+            <translation>キャプチャステータスバイト0</translation>
         </message>
         <message>
             <source>Capture Setting</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ設定</translation>
         </message>
         <message>
             <source>Capture Setting Ch0</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ設定 チャンネル0</translation>
         </message>
         <message>
             <source>Capture Setting Ch1</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ設定 チャンネル1</translation>
         </message>
         <message>
             <source>Capture Setting Ch2</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ設定 チャンネル2</translation>
         </message>
         <message>
             <source>Capture Setting Ch3</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ設定 チャンネル3</translation>
         </message>
         <message>
             <source>Capture Setting Ch4</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ設定 チャンネル4</translation>
         </message>
         <message>
             <source>Capture Setting Ch5</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ設定 チャンネル5</translation>
         </message>
         <message>
             <source>Capture Value</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ値</translation>
         </message>
         <message>
             <source>Capture Value 0</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ値0</translation>
         </message>
         <message>
             <source>Capture Value 1</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ値1</translation>
         </message>
         <message>
             <source>Capture Value 2</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ値2</translation>
         </message>
         <message>
             <source>Capture Value 3</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ値3</translation>
         </message>
         <message>
             <source>Capture Value 4</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ値4</translation>
         </message>
         <message>
             <source>Capture Value 5</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ値5</translation>
         </message>
         <message>
             <source>Motion Trigger Setting</source>
-            <translation type="unfinished" />
+            <translation>モーショントリガ設定</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 0</source>
-            <translation type="unfinished" />
+            <translation>モーショントリガ設定0</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 1</source>
-            <translation type="unfinished" />
+            <translation>モーショントリガ設定1</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 2</source>
-            <translation type="unfinished" />
+            <translation>モーショントリガ設定2</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 3</source>
-            <translation type="unfinished" />
+            <translation>モーショントリガ設定3</translation>
         </message>
         <message>
             <source>Abort connection option code</source>
-            <translation type="unfinished" />
+            <translation>接続断時オプションコード</translation>
         </message>
         <message>
             <source>Error code</source>
@@ -705,391 +705,391 @@
         </message>
         <message>
             <source>Controlword</source>
-            <translation type="unfinished" />
+            <translation>コントロールワード</translation>
         </message>
         <message>
             <source>Statusword</source>
-            <translation type="unfinished" />
+            <translation>ステータスワード</translation>
         </message>
         <message>
             <source>Fault reaction option code</source>
-            <translation type="unfinished" />
+            <translation>故障時動作オプションコード</translation>
         </message>
         <message>
             <source>Mode of operation</source>
-            <translation type="unfinished" />
+            <translation>運転モード</translation>
         </message>
         <message>
             <source>Mode of operation display</source>
-            <translation type="unfinished" />
+            <translation>運転モード表示</translation>
         </message>
         <message>
             <source>Position demand value</source>
-            <translation type="unfinished" />
+            <translation>位置指令値</translation>
         </message>
         <message>
             <source>Position actual internal value</source>
-            <translation type="unfinished" />
+            <translation>内部位置実値</translation>
         </message>
         <message>
             <source>Position actual value</source>
-            <translation type="unfinished" />
+            <translation>位置実値</translation>
         </message>
         <message>
             <source>Velocity demand value</source>
-            <translation type="unfinished" />
+            <translation>速度指令値</translation>
         </message>
         <message>
             <source>Velocity actual value</source>
-            <translation type="unfinished" />
+            <translation>速度実値</translation>
         </message>
         <message>
             <source>Target Position</source>
-            <translation type="unfinished" />
+            <translation>目標位置</translation>
         </message>
         <message>
             <source>Position Range Limit</source>
-            <translation type="unfinished" />
+            <translation>位置範囲制限</translation>
         </message>
         <message>
             <source>Min position range limit</source>
-            <translation type="unfinished" />
+            <translation>位置範囲下限</translation>
         </message>
         <message>
             <source>Max position range limit</source>
-            <translation type="unfinished" />
+            <translation>位置範囲上限</translation>
         </message>
         <message>
             <source>Home offset</source>
-            <translation type="unfinished" />
+            <translation>原点オフセット</translation>
         </message>
         <message>
             <source>Software Position Limit</source>
-            <translation type="unfinished" />
+            <translation>ソフトウェア位置制限</translation>
         </message>
         <message>
             <source>Min position limit</source>
-            <translation type="unfinished" />
+            <translation>位置下限</translation>
         </message>
         <message>
             <source>Max position limit</source>
-            <translation type="unfinished" />
+            <translation>位置上限</translation>
         </message>
         <message>
             <source>Max profile velocity</source>
-            <translation type="unfinished" />
+            <translation>最大プロファイル速度</translation>
         </message>
         <message>
             <source>Max motor speed</source>
-            <translation type="unfinished" />
+            <translation>最大モータ速度</translation>
         </message>
         <message>
             <source>Profile velocity</source>
-            <translation type="unfinished" />
+            <translation>プロファイル速度</translation>
         </message>
         <message>
             <source>Profile acceleration</source>
-            <translation type="unfinished" />
+            <translation>プロファイル加速度</translation>
         </message>
         <message>
             <source>Profile deceleration</source>
-            <translation type="unfinished" />
+            <translation>プロファイル減速度</translation>
         </message>
         <message>
             <source>Quick stop deceleration</source>
-            <translation type="unfinished" />
+            <translation>クイックストップ減速度</translation>
         </message>
         <message>
             <source>Position Encoder Resolution</source>
-            <translation type="unfinished" />
+            <translation>位置エンコーダ分解能</translation>
         </message>
         <message>
             <source>Encoder increments</source>
-            <translation type="unfinished" />
+            <translation>エンコーダインクリメント</translation>
         </message>
         <message>
             <source>Motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>モータ回転数</translation>
         </message>
         <message>
             <source>Gear Ratio</source>
-            <translation type="unfinished" />
+            <translation>ギア比</translation>
         </message>
         <message>
             <source>Motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>モータ軸回転数</translation>
         </message>
         <message>
             <source>Driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>駆動軸回転数</translation>
         </message>
         <message>
             <source>Feed Constant</source>
-            <translation type="unfinished" />
+            <translation>送り定数</translation>
         </message>
         <message>
             <source>Feed</source>
-            <translation type="unfinished" />
+            <translation>送り量</translation>
         </message>
         <message>
             <source>Shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>軸回転数</translation>
         </message>
         <message>
             <source>Homing method</source>
-            <translation type="unfinished" />
+            <translation>原点復帰方法</translation>
         </message>
         <message>
             <source>Homing Speeds</source>
-            <translation type="unfinished" />
+            <translation>原点復帰速度</translation>
         </message>
         <message>
             <source>Homing speed during search for switch</source>
-            <translation type="unfinished" />
+            <translation>スイッチ検索時の原点復帰速度</translation>
         </message>
         <message>
             <source>Homing speed during search for zero</source>
-            <translation type="unfinished" />
+            <translation>ゼロ点検索時の原点復帰速度</translation>
         </message>
         <message>
             <source>Homing acceleration</source>
-            <translation type="unfinished" />
+            <translation>原点復帰加速度</translation>
         </message>
         <message>
             <source>Profile jerk 1</source>
-            <translation type="unfinished" />
+            <translation>プロファイル躍度1</translation>
         </message>
         <message>
             <source>Max acceleration</source>
-            <translation type="unfinished" />
+            <translation>最大加速度</translation>
         </message>
         <message>
             <source>Max deceleration</source>
-            <translation type="unfinished" />
+            <translation>最大減速度</translation>
         </message>
         <message>
             <source>Additional Position Actual Value</source>
-            <translation type="unfinished" />
+            <translation>追加位置実値</translation>
         </message>
         <message>
             <source>1st additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>第1追加位置実値</translation>
         </message>
         <message>
             <source>2nd additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>第2追加位置実値</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Increments</source>
-            <translation type="unfinished" />
+            <translation>追加位置エンコーダ分解能 インクリメント</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>第1追加位置エンコーダ分解能 - エンコーダインクリメント</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>第2追加位置エンコーダ分解能 - エンコーダインクリメント</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Motor Shaft</source>
-            <translation type="unfinished" />
+            <translation>追加ギア比 モータ軸</translation>
         </message>
         <message>
             <source>1st additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第1追加ギア比 - モータ軸回転数</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第2追加ギア比 - モータ軸回転数</translation>
         </message>
         <message>
             <source>Additional Feed Constant Feed</source>
-            <translation type="unfinished" />
+            <translation>追加送り定数 送り量</translation>
         </message>
         <message>
             <source>1st additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>第1追加送り定数 - 送り量</translation>
         </message>
         <message>
             <source>2nd additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>第2追加送り定数 - 送り量</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Revolutions</source>
-            <translation type="unfinished" />
+            <translation>追加位置エンコーダ分解能 回転数</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>第1追加位置エンコーダ分解能 - モータ回転数</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>第2追加位置エンコーダ分解能 - モータ回転数</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>追加ギア比 駆動軸</translation>
         </message>
         <message>
             <source>1st additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第1追加ギア比 - 駆動軸回転数</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第2追加ギア比 - 駆動軸回転数</translation>
         </message>
         <message>
             <source>Additional Feed Constant Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>追加送り定数 駆動軸</translation>
         </message>
         <message>
             <source>1st additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第1追加送り定数 - 駆動軸回転数</translation>
         </message>
         <message>
             <source>2nd additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第2追加送り定数 - 駆動軸回転数</translation>
         </message>
         <message>
             <source>Position demand internal value</source>
-            <translation type="unfinished" />
+            <translation>内部位置指令値</translation>
         </message>
         <message>
             <source>Digital inputs</source>
-            <translation type="unfinished" />
+            <translation>デジタル入力</translation>
         </message>
         <message>
             <source>Target velocity</source>
-            <translation type="unfinished" />
+            <translation>目標速度</translation>
         </message>
         <message>
             <source>Counter0</source>
-            <translation type="unfinished" />
+            <translation>カウンタ0</translation>
         </message>
         <message>
             <source>Counter0 Value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ0 値</translation>
         </message>
         <message>
             <source>Counter0 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ0 演算値</translation>
         </message>
         <message>
             <source>Counter0 Control bit</source>
-            <translation type="unfinished" />
+            <translation>カウンタ0 制御ビット</translation>
         </message>
         <message>
             <source>Counter0 Initial value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ0 初期値</translation>
         </message>
         <message>
             <source>Counter0 Mode</source>
-            <translation type="unfinished" />
+            <translation>カウンタ0 モード</translation>
         </message>
         <message>
             <source>Counter0 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>カウンタ0 演算モード</translation>
         </message>
         <message>
             <source>Counter0 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>カウンタ0 サンプリング時間</translation>
         </message>
         <message>
             <source>Counter1</source>
-            <translation type="unfinished" />
+            <translation>カウンタ1</translation>
         </message>
         <message>
             <source>Counter1 Value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ1 値</translation>
         </message>
         <message>
             <source>Counter1 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ1 演算値</translation>
         </message>
         <message>
             <source>Counter1 Control bit</source>
-            <translation type="unfinished" />
+            <translation>カウンタ1 制御ビット</translation>
         </message>
         <message>
             <source>Counter1 Initial value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ1 初期値</translation>
         </message>
         <message>
             <source>Counter1 Mode</source>
-            <translation type="unfinished" />
+            <translation>カウンタ1 モード</translation>
         </message>
         <message>
             <source>Counter1 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>カウンタ1 演算モード</translation>
         </message>
         <message>
             <source>Counter1 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>カウンタ1 サンプリング時間</translation>
         </message>
         <message>
             <source>Counter2</source>
-            <translation type="unfinished" />
+            <translation>カウンタ2</translation>
         </message>
         <message>
             <source>Counter2 Value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ2 値</translation>
         </message>
         <message>
             <source>Counter2 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ2 演算値</translation>
         </message>
         <message>
             <source>Counter2 Control bit</source>
-            <translation type="unfinished" />
+            <translation>カウンタ2 制御ビット</translation>
         </message>
         <message>
             <source>Counter2 Initial value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ2 初期値</translation>
         </message>
         <message>
             <source>Counter2 Mode</source>
-            <translation type="unfinished" />
+            <translation>カウンタ2 モード</translation>
         </message>
         <message>
             <source>Counter2 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>カウンタ2 演算モード</translation>
         </message>
         <message>
             <source>Counter2 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>カウンタ2 サンプリング時間</translation>
         </message>
         <message>
             <source>Counter3</source>
-            <translation type="unfinished" />
+            <translation>カウンタ3</translation>
         </message>
         <message>
             <source>Counter3 Value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ3 値</translation>
         </message>
         <message>
             <source>Counter3 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ3 演算値</translation>
         </message>
         <message>
             <source>Counter3 Control bit</source>
-            <translation type="unfinished" />
+            <translation>カウンタ3 制御ビット</translation>
         </message>
         <message>
             <source>Counter3 Initial value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ3 初期値</translation>
         </message>
         <message>
             <source>Counter3 Mode</source>
-            <translation type="unfinished" />
+            <translation>カウンタ3 モード</translation>
         </message>
         <message>
             <source>Counter3 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>カウンタ3 演算モード</translation>
         </message>
         <message>
             <source>Counter3 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>カウンタ3 サンプリング時間</translation>
         </message>
         <message>
             <source>Module Mode</source>
@@ -1143,15 +1143,15 @@
         <name>CouplerList</name>
         <message>
             <source>Coupler catalog '%1' cannot be read; no coupler models are available.</source>
-            <translation type="unfinished" />
+            <translation>カプラカタログ '%1' を読み込めません。使用できるカプラ型式がありません。</translation>
         </message>
         <message>
             <source>product code '%1' is not a number; the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>製品コード '%1' は数値ではありません。この行はスキップされます。</translation>
         </message>
         <message>
             <source>the module catalog has no built-in I/O terminal (product code 0xFFFF); placeholder modules are used.</source>
-            <translation type="unfinished" />
+            <translation>モジュールカタログに内蔵I/O端子(製品コード 0xFFFF)がありません。代替モジュールを使用します。</translation>
         </message>
     </context>
     <context>
@@ -1407,67 +1407,67 @@
         </message>
         <message>
             <source>DI Function</source>
-            <translation type="unfinished" />
+            <translation>DI機能</translation>
         </message>
         <message>
             <source>DI 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DI1機能</translation>
         </message>
         <message>
             <source>DI 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DI2機能</translation>
         </message>
         <message>
             <source>DI 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DI3機能</translation>
         </message>
         <message>
             <source>DI 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DI4機能</translation>
         </message>
         <message>
             <source>DI A Function</source>
-            <translation type="unfinished" />
+            <translation>DIA機能</translation>
         </message>
         <message>
             <source>DI B Function</source>
-            <translation type="unfinished" />
+            <translation>DIB機能</translation>
         </message>
         <message>
             <source>DI Z Function</source>
-            <translation type="unfinished" />
+            <translation>DIZ機能</translation>
         </message>
         <message>
             <source>DI Filter</source>
-            <translation type="unfinished" />
+            <translation>DIフィルタ</translation>
         </message>
         <message>
             <source>DI 1 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI1フィルタ</translation>
         </message>
         <message>
             <source>DI 2 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI2フィルタ</translation>
         </message>
         <message>
             <source>DI 3 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI3フィルタ</translation>
         </message>
         <message>
             <source>DI 4 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI4フィルタ</translation>
         </message>
         <message>
             <source>DI A Filter</source>
-            <translation type="unfinished" />
+            <translation>DIAフィルタ</translation>
         </message>
         <message>
             <source>DI B Filter</source>
-            <translation type="unfinished" />
+            <translation>DIBフィルタ</translation>
         </message>
         <message>
             <source>DI Z Filter</source>
-            <translation type="unfinished" />
+            <translation>DIZフィルタ</translation>
         </message>
         <message>
             <source>Digital Output</source>
@@ -1475,11 +1475,11 @@
         </message>
         <message>
             <source>DO byte 0</source>
-            <translation type="unfinished" />
+            <translation>DOバイト0</translation>
         </message>
         <message>
             <source>DO status byte 0</source>
-            <translation type="unfinished" />
+            <translation>DOステータスバイト0</translation>
         </message>
         <message>
             <source>Pulse Output Method</source>
@@ -1491,271 +1491,271 @@
         </message>
         <message>
             <source>DO Function</source>
-            <translation type="unfinished" />
+            <translation>DO機能</translation>
         </message>
         <message>
             <source>DO 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DO1機能</translation>
         </message>
         <message>
             <source>DO 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DO2機能</translation>
         </message>
         <message>
             <source>DO 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DO3機能</translation>
         </message>
         <message>
             <source>DO 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DO4機能</translation>
         </message>
         <message>
             <source>DO A Function</source>
-            <translation type="unfinished" />
+            <translation>DOA機能</translation>
         </message>
         <message>
             <source>DO B Function</source>
-            <translation type="unfinished" />
+            <translation>DOB機能</translation>
         </message>
         <message>
             <source>DO Abort Connection Option</source>
-            <translation type="unfinished" />
+            <translation>DO接続断時オプション</translation>
         </message>
         <message>
             <source>DO 1 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO1 接続断時オプション</translation>
         </message>
         <message>
             <source>DO 2 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO2 接続断時オプション</translation>
         </message>
         <message>
             <source>DO 3 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO3 接続断時オプション</translation>
         </message>
         <message>
             <source>DO 4 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO4 接続断時オプション</translation>
         </message>
         <message>
             <source>DO A abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DOA 接続断時オプション</translation>
         </message>
         <message>
             <source>DO B abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DOB 接続断時オプション</translation>
         </message>
         <message>
             <source>PWM Output Setting</source>
-            <translation type="unfinished" />
+            <translation>PWM出力設定</translation>
         </message>
         <message>
             <source>PWM Output D0 setting</source>
-            <translation type="unfinished" />
+            <translation>PWM出力D0設定</translation>
         </message>
         <message>
             <source>PWM Output D1/PB setting</source>
-            <translation type="unfinished" />
+            <translation>PWM出力D1/PB設定</translation>
         </message>
         <message>
             <source>Setting0</source>
-            <translation type="unfinished" />
+            <translation>設定0</translation>
         </message>
         <message>
             <source>Setting0 Motion Cycle Time</source>
-            <translation type="unfinished" />
+            <translation>設定0 モーション周期</translation>
         </message>
         <message>
             <source>Setting0 V Bias</source>
-            <translation type="unfinished" />
+            <translation>設定0 速度バイアス</translation>
         </message>
         <message>
             <source>Backlash compensation (pulse)</source>
-            <translation type="unfinished" />
+            <translation>バックラッシ補正(パルス)</translation>
         </message>
         <message>
             <source>Additional Position Modulo Range</source>
-            <translation type="unfinished" />
+            <translation>追加位置モジュロ範囲</translation>
         </message>
         <message>
             <source>1st additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>第1追加位置モジュロ範囲</translation>
         </message>
         <message>
             <source>2nd additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>第2追加位置モジュロ範囲</translation>
         </message>
         <message>
             <source>Additional Home Offset</source>
-            <translation type="unfinished" />
+            <translation>追加原点オフセット</translation>
         </message>
         <message>
             <source>1st additional home offset</source>
-            <translation type="unfinished" />
+            <translation>第1追加原点オフセット</translation>
         </message>
         <message>
             <source>2nd additional home offset</source>
-            <translation type="unfinished" />
+            <translation>第2追加原点オフセット</translation>
         </message>
         <message>
             <source>Gear</source>
-            <translation type="unfinished" />
+            <translation>電子ギア</translation>
         </message>
         <message>
             <source>Gear Master Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>ギア マスタ方向制限</translation>
         </message>
         <message>
             <source>Gear Slave (PU) Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>ギア スレーブ(PU)方向制限</translation>
         </message>
         <message>
             <source>Gear Moving Average Size</source>
-            <translation type="unfinished" />
+            <translation>ギア 移動平均サイズ</translation>
         </message>
         <message>
             <source>Gear Following error window</source>
-            <translation type="unfinished" />
+            <translation>ギア 追従誤差ウィンドウ</translation>
         </message>
         <message>
             <source>Gear Following error time out</source>
-            <translation type="unfinished" />
+            <translation>ギア 追従誤差タイムアウト</translation>
         </message>
         <message>
             <source>Sub Error code</source>
-            <translation type="unfinished" />
+            <translation>サブエラーコード</translation>
         </message>
         <message>
             <source>CAM</source>
-            <translation type="unfinished" />
+            <translation>電子カム</translation>
         </message>
         <message>
             <source>CAM MasterOffset</source>
-            <translation type="unfinished" />
+            <translation>カム マスタオフセット</translation>
         </message>
         <message>
             <source>CAM SlaveOffset</source>
-            <translation type="unfinished" />
+            <translation>カム スレーブオフセット</translation>
         </message>
         <message>
             <source>CAM StartMode (Slave Start Direction)</source>
-            <translation type="unfinished" />
+            <translation>カム 開始モード(スレーブ開始方向)</translation>
         </message>
         <message>
             <source>CAM EngageMode (Master)</source>
-            <translation type="unfinished" />
+            <translation>カム 噛合いモード(マスタ)</translation>
         </message>
         <message>
             <source>CAM EngagePosition (Master)</source>
-            <translation type="unfinished" />
+            <translation>カム 噛合い位置(マスタ)</translation>
         </message>
         <message>
             <source>CAM EngageDirection (Master)</source>
-            <translation type="unfinished" />
+            <translation>カム 噛合い方向(マスタ)</translation>
         </message>
         <message>
             <source>Motion Output Setting</source>
-            <translation type="unfinished" />
+            <translation>モーション出力設定</translation>
         </message>
         <message>
             <source>Motion Output Setting 0</source>
-            <translation type="unfinished" />
+            <translation>モーション出力設定0</translation>
         </message>
         <message>
             <source>Motion Output Setting 1</source>
-            <translation type="unfinished" />
+            <translation>モーション出力設定1</translation>
         </message>
         <message>
             <source>Motion Output Setting 2</source>
-            <translation type="unfinished" />
+            <translation>モーション出力設定2</translation>
         </message>
         <message>
             <source>Capture Channel Enable Byte 0</source>
-            <translation type="unfinished" />
+            <translation>キャプチャチャンネル有効バイト0</translation>
         </message>
         <message>
             <source>Capture status byte 0</source>
-            <translation type="unfinished" />
+            <translation>キャプチャステータスバイト0</translation>
         </message>
         <message>
             <source>Capture Setting</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ設定</translation>
         </message>
         <message>
             <source>Capture Setting Ch0</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ設定 チャンネル0</translation>
         </message>
         <message>
             <source>Capture Setting Ch1</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ設定 チャンネル1</translation>
         </message>
         <message>
             <source>Capture Setting Ch2</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ設定 チャンネル2</translation>
         </message>
         <message>
             <source>Capture Setting Ch3</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ設定 チャンネル3</translation>
         </message>
         <message>
             <source>Capture Setting Ch4</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ設定 チャンネル4</translation>
         </message>
         <message>
             <source>Capture Setting Ch5</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ設定 チャンネル5</translation>
         </message>
         <message>
             <source>Capture Value</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ値</translation>
         </message>
         <message>
             <source>Capture Value 0</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ値0</translation>
         </message>
         <message>
             <source>Capture Value 1</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ値1</translation>
         </message>
         <message>
             <source>Capture Value 2</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ値2</translation>
         </message>
         <message>
             <source>Capture Value 3</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ値3</translation>
         </message>
         <message>
             <source>Capture Value 4</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ値4</translation>
         </message>
         <message>
             <source>Capture Value 5</source>
-            <translation type="unfinished" />
+            <translation>キャプチャ値5</translation>
         </message>
         <message>
             <source>Motion Trigger Setting</source>
-            <translation type="unfinished" />
+            <translation>モーショントリガ設定</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 0</source>
-            <translation type="unfinished" />
+            <translation>モーショントリガ設定0</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 1</source>
-            <translation type="unfinished" />
+            <translation>モーショントリガ設定1</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 2</source>
-            <translation type="unfinished" />
+            <translation>モーショントリガ設定2</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 3</source>
-            <translation type="unfinished" />
+            <translation>モーショントリガ設定3</translation>
         </message>
         <message>
             <source>Abort connection option code</source>
-            <translation type="unfinished" />
+            <translation>接続断時オプションコード</translation>
         </message>
         <message>
             <source>Error code</source>
@@ -1763,391 +1763,391 @@
         </message>
         <message>
             <source>Controlword</source>
-            <translation type="unfinished" />
+            <translation>コントロールワード</translation>
         </message>
         <message>
             <source>Statusword</source>
-            <translation type="unfinished" />
+            <translation>ステータスワード</translation>
         </message>
         <message>
             <source>Fault reaction option code</source>
-            <translation type="unfinished" />
+            <translation>故障時動作オプションコード</translation>
         </message>
         <message>
             <source>Mode of operation</source>
-            <translation type="unfinished" />
+            <translation>運転モード</translation>
         </message>
         <message>
             <source>Mode of operation display</source>
-            <translation type="unfinished" />
+            <translation>運転モード表示</translation>
         </message>
         <message>
             <source>Position demand value</source>
-            <translation type="unfinished" />
+            <translation>位置指令値</translation>
         </message>
         <message>
             <source>Position actual internal value</source>
-            <translation type="unfinished" />
+            <translation>内部位置実値</translation>
         </message>
         <message>
             <source>Position actual value</source>
-            <translation type="unfinished" />
+            <translation>位置実値</translation>
         </message>
         <message>
             <source>Velocity demand value</source>
-            <translation type="unfinished" />
+            <translation>速度指令値</translation>
         </message>
         <message>
             <source>Velocity actual value</source>
-            <translation type="unfinished" />
+            <translation>速度実値</translation>
         </message>
         <message>
             <source>Target Position</source>
-            <translation type="unfinished" />
+            <translation>目標位置</translation>
         </message>
         <message>
             <source>Position Range Limit</source>
-            <translation type="unfinished" />
+            <translation>位置範囲制限</translation>
         </message>
         <message>
             <source>Min position range limit</source>
-            <translation type="unfinished" />
+            <translation>位置範囲下限</translation>
         </message>
         <message>
             <source>Max position range limit</source>
-            <translation type="unfinished" />
+            <translation>位置範囲上限</translation>
         </message>
         <message>
             <source>Home offset</source>
-            <translation type="unfinished" />
+            <translation>原点オフセット</translation>
         </message>
         <message>
             <source>Software Position Limit</source>
-            <translation type="unfinished" />
+            <translation>ソフトウェア位置制限</translation>
         </message>
         <message>
             <source>Min position limit</source>
-            <translation type="unfinished" />
+            <translation>位置下限</translation>
         </message>
         <message>
             <source>Max position limit</source>
-            <translation type="unfinished" />
+            <translation>位置上限</translation>
         </message>
         <message>
             <source>Max profile velocity</source>
-            <translation type="unfinished" />
+            <translation>最大プロファイル速度</translation>
         </message>
         <message>
             <source>Max motor speed</source>
-            <translation type="unfinished" />
+            <translation>最大モータ速度</translation>
         </message>
         <message>
             <source>Profile velocity</source>
-            <translation type="unfinished" />
+            <translation>プロファイル速度</translation>
         </message>
         <message>
             <source>Profile acceleration</source>
-            <translation type="unfinished" />
+            <translation>プロファイル加速度</translation>
         </message>
         <message>
             <source>Profile deceleration</source>
-            <translation type="unfinished" />
+            <translation>プロファイル減速度</translation>
         </message>
         <message>
             <source>Quick stop deceleration</source>
-            <translation type="unfinished" />
+            <translation>クイックストップ減速度</translation>
         </message>
         <message>
             <source>Position Encoder Resolution</source>
-            <translation type="unfinished" />
+            <translation>位置エンコーダ分解能</translation>
         </message>
         <message>
             <source>Encoder increments</source>
-            <translation type="unfinished" />
+            <translation>エンコーダインクリメント</translation>
         </message>
         <message>
             <source>Motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>モータ回転数</translation>
         </message>
         <message>
             <source>Gear Ratio</source>
-            <translation type="unfinished" />
+            <translation>ギア比</translation>
         </message>
         <message>
             <source>Motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>モータ軸回転数</translation>
         </message>
         <message>
             <source>Driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>駆動軸回転数</translation>
         </message>
         <message>
             <source>Feed Constant</source>
-            <translation type="unfinished" />
+            <translation>送り定数</translation>
         </message>
         <message>
             <source>Feed</source>
-            <translation type="unfinished" />
+            <translation>送り量</translation>
         </message>
         <message>
             <source>Shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>軸回転数</translation>
         </message>
         <message>
             <source>Homing method</source>
-            <translation type="unfinished" />
+            <translation>原点復帰方法</translation>
         </message>
         <message>
             <source>Homing Speeds</source>
-            <translation type="unfinished" />
+            <translation>原点復帰速度</translation>
         </message>
         <message>
             <source>Homing speed during search for switch</source>
-            <translation type="unfinished" />
+            <translation>スイッチ検索時の原点復帰速度</translation>
         </message>
         <message>
             <source>Homing speed during search for zero</source>
-            <translation type="unfinished" />
+            <translation>ゼロ点検索時の原点復帰速度</translation>
         </message>
         <message>
             <source>Homing acceleration</source>
-            <translation type="unfinished" />
+            <translation>原点復帰加速度</translation>
         </message>
         <message>
             <source>Profile jerk 1</source>
-            <translation type="unfinished" />
+            <translation>プロファイル躍度1</translation>
         </message>
         <message>
             <source>Max acceleration</source>
-            <translation type="unfinished" />
+            <translation>最大加速度</translation>
         </message>
         <message>
             <source>Max deceleration</source>
-            <translation type="unfinished" />
+            <translation>最大減速度</translation>
         </message>
         <message>
             <source>Additional Position Actual Value</source>
-            <translation type="unfinished" />
+            <translation>追加位置実値</translation>
         </message>
         <message>
             <source>1st additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>第1追加位置実値</translation>
         </message>
         <message>
             <source>2nd additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>第2追加位置実値</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Increments</source>
-            <translation type="unfinished" />
+            <translation>追加位置エンコーダ分解能 インクリメント</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>第1追加位置エンコーダ分解能 - エンコーダインクリメント</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>第2追加位置エンコーダ分解能 - エンコーダインクリメント</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Motor Shaft</source>
-            <translation type="unfinished" />
+            <translation>追加ギア比 モータ軸</translation>
         </message>
         <message>
             <source>1st additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第1追加ギア比 - モータ軸回転数</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第2追加ギア比 - モータ軸回転数</translation>
         </message>
         <message>
             <source>Additional Feed Constant Feed</source>
-            <translation type="unfinished" />
+            <translation>追加送り定数 送り量</translation>
         </message>
         <message>
             <source>1st additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>第1追加送り定数 - 送り量</translation>
         </message>
         <message>
             <source>2nd additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>第2追加送り定数 - 送り量</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Revolutions</source>
-            <translation type="unfinished" />
+            <translation>追加位置エンコーダ分解能 回転数</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>第1追加位置エンコーダ分解能 - モータ回転数</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>第2追加位置エンコーダ分解能 - モータ回転数</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>追加ギア比 駆動軸</translation>
         </message>
         <message>
             <source>1st additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第1追加ギア比 - 駆動軸回転数</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第2追加ギア比 - 駆動軸回転数</translation>
         </message>
         <message>
             <source>Additional Feed Constant Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>追加送り定数 駆動軸</translation>
         </message>
         <message>
             <source>1st additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第1追加送り定数 - 駆動軸回転数</translation>
         </message>
         <message>
             <source>2nd additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第2追加送り定数 - 駆動軸回転数</translation>
         </message>
         <message>
             <source>Position demand internal value</source>
-            <translation type="unfinished" />
+            <translation>内部位置指令値</translation>
         </message>
         <message>
             <source>Digital inputs</source>
-            <translation type="unfinished" />
+            <translation>デジタル入力</translation>
         </message>
         <message>
             <source>Target velocity</source>
-            <translation type="unfinished" />
+            <translation>目標速度</translation>
         </message>
         <message>
             <source>Counter0</source>
-            <translation type="unfinished" />
+            <translation>カウンタ0</translation>
         </message>
         <message>
             <source>Counter0 Value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ0 値</translation>
         </message>
         <message>
             <source>Counter0 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ0 演算値</translation>
         </message>
         <message>
             <source>Counter0 Control bit</source>
-            <translation type="unfinished" />
+            <translation>カウンタ0 制御ビット</translation>
         </message>
         <message>
             <source>Counter0 Initial value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ0 初期値</translation>
         </message>
         <message>
             <source>Counter0 Mode</source>
-            <translation type="unfinished" />
+            <translation>カウンタ0 モード</translation>
         </message>
         <message>
             <source>Counter0 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>カウンタ0 演算モード</translation>
         </message>
         <message>
             <source>Counter0 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>カウンタ0 サンプリング時間</translation>
         </message>
         <message>
             <source>Counter1</source>
-            <translation type="unfinished" />
+            <translation>カウンタ1</translation>
         </message>
         <message>
             <source>Counter1 Value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ1 値</translation>
         </message>
         <message>
             <source>Counter1 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ1 演算値</translation>
         </message>
         <message>
             <source>Counter1 Control bit</source>
-            <translation type="unfinished" />
+            <translation>カウンタ1 制御ビット</translation>
         </message>
         <message>
             <source>Counter1 Initial value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ1 初期値</translation>
         </message>
         <message>
             <source>Counter1 Mode</source>
-            <translation type="unfinished" />
+            <translation>カウンタ1 モード</translation>
         </message>
         <message>
             <source>Counter1 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>カウンタ1 演算モード</translation>
         </message>
         <message>
             <source>Counter1 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>カウンタ1 サンプリング時間</translation>
         </message>
         <message>
             <source>Counter2</source>
-            <translation type="unfinished" />
+            <translation>カウンタ2</translation>
         </message>
         <message>
             <source>Counter2 Value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ2 値</translation>
         </message>
         <message>
             <source>Counter2 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ2 演算値</translation>
         </message>
         <message>
             <source>Counter2 Control bit</source>
-            <translation type="unfinished" />
+            <translation>カウンタ2 制御ビット</translation>
         </message>
         <message>
             <source>Counter2 Initial value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ2 初期値</translation>
         </message>
         <message>
             <source>Counter2 Mode</source>
-            <translation type="unfinished" />
+            <translation>カウンタ2 モード</translation>
         </message>
         <message>
             <source>Counter2 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>カウンタ2 演算モード</translation>
         </message>
         <message>
             <source>Counter2 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>カウンタ2 サンプリング時間</translation>
         </message>
         <message>
             <source>Counter3</source>
-            <translation type="unfinished" />
+            <translation>カウンタ3</translation>
         </message>
         <message>
             <source>Counter3 Value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ3 値</translation>
         </message>
         <message>
             <source>Counter3 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ3 演算値</translation>
         </message>
         <message>
             <source>Counter3 Control bit</source>
-            <translation type="unfinished" />
+            <translation>カウンタ3 制御ビット</translation>
         </message>
         <message>
             <source>Counter3 Initial value</source>
-            <translation type="unfinished" />
+            <translation>カウンタ3 初期値</translation>
         </message>
         <message>
             <source>Counter3 Mode</source>
-            <translation type="unfinished" />
+            <translation>カウンタ3 モード</translation>
         </message>
         <message>
             <source>Counter3 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>カウンタ3 演算モード</translation>
         </message>
         <message>
             <source>Counter3 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>カウンタ3 サンプリング時間</translation>
         </message>
         <message>
             <source>Module Mode</source>
@@ -2654,67 +2654,67 @@
         <name>KSTXmlParser</name>
         <message>
             <source>at line %1</source>
-            <translation type="unfinished" />
+            <translation>(%1 行目)</translation>
         </message>
         <message>
             <source>the end of the file</source>
-            <translation type="unfinished" />
+            <translation>ファイルの終わり</translation>
         </message>
         <message>
             <source>XML error at line %1, column %2: %3</source>
-            <translation type="unfinished" />
+            <translation>XMLエラー(%1 行目、%2 列目): %3</translation>
         </message>
         <message>
             <source>Expected %1 but found %2 %3.</source>
-            <translation type="unfinished" />
+            <translation>%1 が必要ですが、%2 が見つかりました %3。</translation>
         </message>
         <message>
             <source>&lt;%1&gt; at line %2 must not contain elements, found %3 %4.</source>
-            <translation type="unfinished" />
+            <translation>%2 行目の &lt;%1&gt; には要素を含められませんが、%3 が見つかりました %4。</translation>
         </message>
         <message>
             <source>Motion group "%1" at line %2 holds %3 bytes; a motion group holds at most %4 bytes.</source>
-            <translation type="unfinished" />
+            <translation>%2 行目のモーショングループ "%1" は %3 バイトです。モーショングループは最大 %4 バイトです。</translation>
         </message>
         <message>
             <source>Motion object "%1" at line %2 is %3 bytes long; a motion object holds at most %4 bytes.</source>
-            <translation type="unfinished" />
+            <translation>%2 行目のモーションオブジェクト "%1" は %3 バイトです。モーションオブジェクトは最大 %4 バイトです。</translation>
         </message>
         <message>
             <source>a member default</source>
-            <translation type="unfinished" />
+            <translation>メンバーの既定値</translation>
         </message>
         <message>
             <source>%1: DefaultValue %2 of &lt;Ref&gt; "%3" at line %4.</source>
-            <translation type="unfinished" />
+            <translation>%1: %4 行目の &lt;Ref&gt; "%3" の DefaultValue %2。</translation>
         </message>
         <message>
             <source>&lt;Ref&gt; "%1" at line %2 is %3 words long; a register block holds at most %4 words.</source>
-            <translation type="unfinished" />
+            <translation>%2 行目の &lt;Ref&gt; "%1" は %3 ワードです。レジスタブロックは最大 %4 ワードです。</translation>
         </message>
         <message>
             <source>&lt;Ref&gt; "%1" at line %2 nests groups deeper than %3 levels.</source>
-            <translation type="unfinished" />
+            <translation>%2 行目の &lt;Ref&gt; "%1" はグループの入れ子が %3 階層を超えています。</translation>
         </message>
         <message>
             <source>%1: Number "%2" of command "%3" %4.</source>
-            <translation type="unfinished" />
+            <translation>%1: コマンド "%3" の Number "%2" %4。</translation>
         </message>
         <message>
             <source>tag has wrong attribute</source>
-            <translation type="unfinished" />
+            <translation>タグの属性が正しくありません</translation>
         </message>
         <message>
             <source>&lt;%1&gt; %2 must have ID as its first attribute.</source>
-            <translation type="unfinished" />
+            <translation>&lt;%1&gt; %2 の最初の属性は ID でなければなりません。</translation>
         </message>
         <message>
             <source>The file %1 is missing.</source>
-            <translation type="unfinished" />
+            <translation>ファイル %1 がありません。</translation>
         </message>
         <message>
             <source>The file %1 cannot be read: %2</source>
-            <translation type="unfinished" />
+            <translation>ファイル %1 を読み込めません: %2</translation>
         </message>
     </context>
     <context>
@@ -2744,15 +2744,15 @@
         <name>ModuleList</name>
         <message>
             <source>Module catalog '%1' cannot be read; no module models are available.</source>
-            <translation type="unfinished" />
+            <translation>モジュールカタログ '%1' を読み込めません。使用できるモジュール型式がありません。</translation>
         </message>
         <message>
             <source>kind %1 is no module kind (0 to 4); the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>種別 %1 はモジュール種別(0~4)ではありません。この行はスキップされます。</translation>
         </message>
         <message>
             <source>product code '%1' is not a number; the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>製品コード '%1' は数値ではありません。この行はスキップされます。</translation>
         </message>
     </context>
     <context>
@@ -3597,11 +3597,11 @@
         <name>readCsvFile</name>
         <message>
             <source>%1 fields where %2 are needed; the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>必要な %2 個に対してフィールドが %1 個です。この行はスキップされます。</translation>
         </message>
         <message>
             <source>%1, row %2: %3</source>
-            <translation type="unfinished" />
+            <translation>%1、%2 行目: %3</translation>
         </message>
     </context>
     <context>

@@ -170,19 +170,19 @@
         </message>
         <message>
             <source>%1 %2 is out of range; %3 is used.</source>
-            <translation type="unfinished" />
+            <translation>%1: %2이(가) 범위를 벗어났습니다. %3을(를) 사용합니다.</translation>
         </message>
         <message>
             <source>Input count</source>
-            <translation type="unfinished" />
+            <translation>입력 수</translation>
         </message>
         <message>
             <source>Output count</source>
-            <translation type="unfinished" />
+            <translation>출력 수</translation>
         </message>
         <message>
             <source>Output count %1 is more than a %2 module holds; %3 is used.</source>
-            <translation type="unfinished" />
+            <translation>출력 수 %1이(가) %2 모듈이 가질 수 있는 수보다 많습니다. %3을(를) 사용합니다.</translation>
         </message>
     </context>
     <context>
@@ -349,67 +349,67 @@
         </message>
         <message>
             <source>DI Function</source>
-            <translation type="unfinished" />
+            <translation>DI 기능</translation>
         </message>
         <message>
             <source>DI 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 1 기능</translation>
         </message>
         <message>
             <source>DI 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 2 기능</translation>
         </message>
         <message>
             <source>DI 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 3 기능</translation>
         </message>
         <message>
             <source>DI 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 4 기능</translation>
         </message>
         <message>
             <source>DI A Function</source>
-            <translation type="unfinished" />
+            <translation>DI A 기능</translation>
         </message>
         <message>
             <source>DI B Function</source>
-            <translation type="unfinished" />
+            <translation>DI B 기능</translation>
         </message>
         <message>
             <source>DI Z Function</source>
-            <translation type="unfinished" />
+            <translation>DI Z 기능</translation>
         </message>
         <message>
             <source>DI Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 필터</translation>
         </message>
         <message>
             <source>DI 1 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 1 필터</translation>
         </message>
         <message>
             <source>DI 2 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 2 필터</translation>
         </message>
         <message>
             <source>DI 3 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 3 필터</translation>
         </message>
         <message>
             <source>DI 4 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 4 필터</translation>
         </message>
         <message>
             <source>DI A Filter</source>
-            <translation type="unfinished" />
+            <translation>DI A 필터</translation>
         </message>
         <message>
             <source>DI B Filter</source>
-            <translation type="unfinished" />
+            <translation>DI B 필터</translation>
         </message>
         <message>
             <source>DI Z Filter</source>
-            <translation type="unfinished" />
+            <translation>DI Z 필터</translation>
         </message>
         <message>
             <source>Digital Output</source>
@@ -417,11 +417,11 @@
         </message>
         <message>
             <source>DO byte 0</source>
-            <translation type="unfinished" />
+            <translation>DO 바이트 0</translation>
         </message>
         <message>
             <source>DO status byte 0</source>
-            <translation type="unfinished" />
+            <translation>DO 상태 바이트 0</translation>
         </message>
         <message>
             <source>Pulse Output Method</source>
@@ -433,271 +433,271 @@
         </message>
         <message>
             <source>DO Function</source>
-            <translation type="unfinished" />
+            <translation>DO 기능</translation>
         </message>
         <message>
             <source>DO 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 1 기능</translation>
         </message>
         <message>
             <source>DO 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 2 기능</translation>
         </message>
         <message>
             <source>DO 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 3 기능</translation>
         </message>
         <message>
             <source>DO 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 4 기능</translation>
         </message>
         <message>
             <source>DO A Function</source>
-            <translation type="unfinished" />
+            <translation>DO A 기능</translation>
         </message>
         <message>
             <source>DO B Function</source>
-            <translation type="unfinished" />
+            <translation>DO B 기능</translation>
         </message>
         <message>
             <source>DO Abort Connection Option</source>
-            <translation type="unfinished" />
+            <translation>DO 연결 중단 옵션</translation>
         </message>
         <message>
             <source>DO 1 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 1 연결 중단 옵션</translation>
         </message>
         <message>
             <source>DO 2 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 2 연결 중단 옵션</translation>
         </message>
         <message>
             <source>DO 3 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 3 연결 중단 옵션</translation>
         </message>
         <message>
             <source>DO 4 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 4 연결 중단 옵션</translation>
         </message>
         <message>
             <source>DO A abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO A 연결 중단 옵션</translation>
         </message>
         <message>
             <source>DO B abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO B 연결 중단 옵션</translation>
         </message>
         <message>
             <source>PWM Output Setting</source>
-            <translation type="unfinished" />
+            <translation>PWM 출력 설정</translation>
         </message>
         <message>
             <source>PWM Output D0 setting</source>
-            <translation type="unfinished" />
+            <translation>PWM 출력 D0 설정</translation>
         </message>
         <message>
             <source>PWM Output D1/PB setting</source>
-            <translation type="unfinished" />
+            <translation>PWM 출력 D1/PB 설정</translation>
         </message>
         <message>
             <source>Setting0</source>
-            <translation type="unfinished" />
+            <translation>설정 0</translation>
         </message>
         <message>
             <source>Setting0 Motion Cycle Time</source>
-            <translation type="unfinished" />
+            <translation>설정 0 모션 주기 시간</translation>
         </message>
         <message>
             <source>Setting0 V Bias</source>
-            <translation type="unfinished" />
+            <translation>설정 0 속도 바이어스</translation>
         </message>
         <message>
             <source>Backlash compensation (pulse)</source>
-            <translation type="unfinished" />
+            <translation>백래시 보정(펄스)</translation>
         </message>
         <message>
             <source>Additional Position Modulo Range</source>
-            <translation type="unfinished" />
+            <translation>추가 위치 모듈로 범위</translation>
         </message>
         <message>
             <source>1st additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>제1 추가 위치 모듈로 범위</translation>
         </message>
         <message>
             <source>2nd additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>제2 추가 위치 모듈로 범위</translation>
         </message>
         <message>
             <source>Additional Home Offset</source>
-            <translation type="unfinished" />
+            <translation>추가 원점 오프셋</translation>
         </message>
         <message>
             <source>1st additional home offset</source>
-            <translation type="unfinished" />
+            <translation>제1 추가 원점 오프셋</translation>
         </message>
         <message>
             <source>2nd additional home offset</source>
-            <translation type="unfinished" />
+            <translation>제2 추가 원점 오프셋</translation>
         </message>
         <message>
             <source>Gear</source>
-            <translation type="unfinished" />
+            <translation>전자 기어</translation>
         </message>
         <message>
             <source>Gear Master Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>기어 마스터 방향 제한</translation>
         </message>
         <message>
             <source>Gear Slave (PU) Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>기어 슬레이브(PU) 방향 제한</translation>
         </message>
         <message>
             <source>Gear Moving Average Size</source>
-            <translation type="unfinished" />
+            <translation>기어 이동 평균 크기</translation>
         </message>
         <message>
             <source>Gear Following error window</source>
-            <translation type="unfinished" />
+            <translation>기어 추종 오차 범위</translation>
         </message>
         <message>
             <source>Gear Following error time out</source>
-            <translation type="unfinished" />
+            <translation>기어 추종 오차 시간 초과</translation>
         </message>
         <message>
             <source>Sub Error code</source>
-            <translation type="unfinished" />
+            <translation>하위 오류 코드</translation>
         </message>
         <message>
             <source>CAM</source>
-            <translation type="unfinished" />
+            <translation>전자 캠</translation>
         </message>
         <message>
             <source>CAM MasterOffset</source>
-            <translation type="unfinished" />
+            <translation>캠 마스터 오프셋</translation>
         </message>
         <message>
             <source>CAM SlaveOffset</source>
-            <translation type="unfinished" />
+            <translation>캠 슬레이브 오프셋</translation>
         </message>
         <message>
             <source>CAM StartMode (Slave Start Direction)</source>
-            <translation type="unfinished" />
+            <translation>캠 시작 모드(슬레이브 시작 방향)</translation>
         </message>
         <message>
             <source>CAM EngageMode (Master)</source>
-            <translation type="unfinished" />
+            <translation>캠 연동 모드(마스터)</translation>
         </message>
         <message>
             <source>CAM EngagePosition (Master)</source>
-            <translation type="unfinished" />
+            <translation>캠 연동 위치(마스터)</translation>
         </message>
         <message>
             <source>CAM EngageDirection (Master)</source>
-            <translation type="unfinished" />
+            <translation>캠 연동 방향(마스터)</translation>
         </message>
         <message>
             <source>Motion Output Setting</source>
-            <translation type="unfinished" />
+            <translation>모션 출력 설정</translation>
         </message>
         <message>
             <source>Motion Output Setting 0</source>
-            <translation type="unfinished" />
+            <translation>모션 출력 설정 0</translation>
         </message>
         <message>
             <source>Motion Output Setting 1</source>
-            <translation type="unfinished" />
+            <translation>모션 출력 설정 1</translation>
         </message>
         <message>
             <source>Motion Output Setting 2</source>
-            <translation type="unfinished" />
+            <translation>모션 출력 설정 2</translation>
         </message>
         <message>
             <source>Capture Channel Enable Byte 0</source>
-            <translation type="unfinished" />
+            <translation>캡처 채널 활성화 바이트 0</translation>
         </message>
         <message>
             <source>Capture status byte 0</source>
-            <translation type="unfinished" />
+            <translation>캡처 상태 바이트 0</translation>
         </message>
         <message>
             <source>Capture Setting</source>
-            <translation type="unfinished" />
+            <translation>캡처 설정</translation>
         </message>
         <message>
             <source>Capture Setting Ch0</source>
-            <translation type="unfinished" />
+            <translation>캡처 설정 채널 0</translation>
         </message>
         <message>
             <source>Capture Setting Ch1</source>
-            <translation type="unfinished" />
+            <translation>캡처 설정 채널 1</translation>
         </message>
         <message>
             <source>Capture Setting Ch2</source>
-            <translation type="unfinished" />
+            <translation>캡처 설정 채널 2</translation>
         </message>
         <message>
             <source>Capture Setting Ch3</source>
-            <translation type="unfinished" />
+            <translation>캡처 설정 채널 3</translation>
         </message>
         <message>
             <source>Capture Setting Ch4</source>
-            <translation type="unfinished" />
+            <translation>캡처 설정 채널 4</translation>
         </message>
         <message>
             <source>Capture Setting Ch5</source>
-            <translation type="unfinished" />
+            <translation>캡처 설정 채널 5</translation>
         </message>
         <message>
             <source>Capture Value</source>
-            <translation type="unfinished" />
+            <translation>캡처 값</translation>
         </message>
         <message>
             <source>Capture Value 0</source>
-            <translation type="unfinished" />
+            <translation>캡처 값 0</translation>
         </message>
         <message>
             <source>Capture Value 1</source>
-            <translation type="unfinished" />
+            <translation>캡처 값 1</translation>
         </message>
         <message>
             <source>Capture Value 2</source>
-            <translation type="unfinished" />
+            <translation>캡처 값 2</translation>
         </message>
         <message>
             <source>Capture Value 3</source>
-            <translation type="unfinished" />
+            <translation>캡처 값 3</translation>
         </message>
         <message>
             <source>Capture Value 4</source>
-            <translation type="unfinished" />
+            <translation>캡처 값 4</translation>
         </message>
         <message>
             <source>Capture Value 5</source>
-            <translation type="unfinished" />
+            <translation>캡처 값 5</translation>
         </message>
         <message>
             <source>Motion Trigger Setting</source>
-            <translation type="unfinished" />
+            <translation>모션 트리거 설정</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 0</source>
-            <translation type="unfinished" />
+            <translation>모션 트리거 설정 0</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 1</source>
-            <translation type="unfinished" />
+            <translation>모션 트리거 설정 1</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 2</source>
-            <translation type="unfinished" />
+            <translation>모션 트리거 설정 2</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 3</source>
-            <translation type="unfinished" />
+            <translation>모션 트리거 설정 3</translation>
         </message>
         <message>
             <source>Abort connection option code</source>
-            <translation type="unfinished" />
+            <translation>연결 중단 옵션 코드</translation>
         </message>
         <message>
             <source>Error code</source>
@@ -705,391 +705,391 @@
         </message>
         <message>
             <source>Controlword</source>
-            <translation type="unfinished" />
+            <translation>제어 워드</translation>
         </message>
         <message>
             <source>Statusword</source>
-            <translation type="unfinished" />
+            <translation>상태 워드</translation>
         </message>
         <message>
             <source>Fault reaction option code</source>
-            <translation type="unfinished" />
+            <translation>고장 반응 옵션 코드</translation>
         </message>
         <message>
             <source>Mode of operation</source>
-            <translation type="unfinished" />
+            <translation>운전 모드</translation>
         </message>
         <message>
             <source>Mode of operation display</source>
-            <translation type="unfinished" />
+            <translation>운전 모드 표시</translation>
         </message>
         <message>
             <source>Position demand value</source>
-            <translation type="unfinished" />
+            <translation>위치 지령값</translation>
         </message>
         <message>
             <source>Position actual internal value</source>
-            <translation type="unfinished" />
+            <translation>내부 실제 위치값</translation>
         </message>
         <message>
             <source>Position actual value</source>
-            <translation type="unfinished" />
+            <translation>실제 위치값</translation>
         </message>
         <message>
             <source>Velocity demand value</source>
-            <translation type="unfinished" />
+            <translation>속도 지령값</translation>
         </message>
         <message>
             <source>Velocity actual value</source>
-            <translation type="unfinished" />
+            <translation>실제 속도값</translation>
         </message>
         <message>
             <source>Target Position</source>
-            <translation type="unfinished" />
+            <translation>목표 위치</translation>
         </message>
         <message>
             <source>Position Range Limit</source>
-            <translation type="unfinished" />
+            <translation>위치 범위 제한</translation>
         </message>
         <message>
             <source>Min position range limit</source>
-            <translation type="unfinished" />
+            <translation>위치 범위 최솟값</translation>
         </message>
         <message>
             <source>Max position range limit</source>
-            <translation type="unfinished" />
+            <translation>위치 범위 최댓값</translation>
         </message>
         <message>
             <source>Home offset</source>
-            <translation type="unfinished" />
+            <translation>원점 오프셋</translation>
         </message>
         <message>
             <source>Software Position Limit</source>
-            <translation type="unfinished" />
+            <translation>소프트웨어 위치 제한</translation>
         </message>
         <message>
             <source>Min position limit</source>
-            <translation type="unfinished" />
+            <translation>위치 최솟값 제한</translation>
         </message>
         <message>
             <source>Max position limit</source>
-            <translation type="unfinished" />
+            <translation>위치 최댓값 제한</translation>
         </message>
         <message>
             <source>Max profile velocity</source>
-            <translation type="unfinished" />
+            <translation>최대 프로파일 속도</translation>
         </message>
         <message>
             <source>Max motor speed</source>
-            <translation type="unfinished" />
+            <translation>최대 모터 속도</translation>
         </message>
         <message>
             <source>Profile velocity</source>
-            <translation type="unfinished" />
+            <translation>프로파일 속도</translation>
         </message>
         <message>
             <source>Profile acceleration</source>
-            <translation type="unfinished" />
+            <translation>프로파일 가속도</translation>
         </message>
         <message>
             <source>Profile deceleration</source>
-            <translation type="unfinished" />
+            <translation>프로파일 감속도</translation>
         </message>
         <message>
             <source>Quick stop deceleration</source>
-            <translation type="unfinished" />
+            <translation>급정지 감속도</translation>
         </message>
         <message>
             <source>Position Encoder Resolution</source>
-            <translation type="unfinished" />
+            <translation>위치 엔코더 분해능</translation>
         </message>
         <message>
             <source>Encoder increments</source>
-            <translation type="unfinished" />
+            <translation>엔코더 증분</translation>
         </message>
         <message>
             <source>Motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>모터 회전수</translation>
         </message>
         <message>
             <source>Gear Ratio</source>
-            <translation type="unfinished" />
+            <translation>기어비</translation>
         </message>
         <message>
             <source>Motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>모터 축 회전수</translation>
         </message>
         <message>
             <source>Driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>구동 축 회전수</translation>
         </message>
         <message>
             <source>Feed Constant</source>
-            <translation type="unfinished" />
+            <translation>이송 상수</translation>
         </message>
         <message>
             <source>Feed</source>
-            <translation type="unfinished" />
+            <translation>이송량</translation>
         </message>
         <message>
             <source>Shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>축 회전수</translation>
         </message>
         <message>
             <source>Homing method</source>
-            <translation type="unfinished" />
+            <translation>원점 복귀 방법</translation>
         </message>
         <message>
             <source>Homing Speeds</source>
-            <translation type="unfinished" />
+            <translation>원점 복귀 속도</translation>
         </message>
         <message>
             <source>Homing speed during search for switch</source>
-            <translation type="unfinished" />
+            <translation>스위치 검색 시 원점 복귀 속도</translation>
         </message>
         <message>
             <source>Homing speed during search for zero</source>
-            <translation type="unfinished" />
+            <translation>영점 검색 시 원점 복귀 속도</translation>
         </message>
         <message>
             <source>Homing acceleration</source>
-            <translation type="unfinished" />
+            <translation>원점 복귀 가속도</translation>
         </message>
         <message>
             <source>Profile jerk 1</source>
-            <translation type="unfinished" />
+            <translation>프로파일 저크 1</translation>
         </message>
         <message>
             <source>Max acceleration</source>
-            <translation type="unfinished" />
+            <translation>최대 가속도</translation>
         </message>
         <message>
             <source>Max deceleration</source>
-            <translation type="unfinished" />
+            <translation>최대 감속도</translation>
         </message>
         <message>
             <source>Additional Position Actual Value</source>
-            <translation type="unfinished" />
+            <translation>추가 실제 위치값</translation>
         </message>
         <message>
             <source>1st additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>제1 추가 실제 위치값</translation>
         </message>
         <message>
             <source>2nd additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>제2 추가 실제 위치값</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Increments</source>
-            <translation type="unfinished" />
+            <translation>추가 위치 엔코더 분해능 증분</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>제1 추가 위치 엔코더 분해능 - 엔코더 증분</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>제2 추가 위치 엔코더 분해능 - 엔코더 증분</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Motor Shaft</source>
-            <translation type="unfinished" />
+            <translation>추가 기어비 모터 축</translation>
         </message>
         <message>
             <source>1st additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>제1 추가 기어비 - 모터 축 회전수</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>제2 추가 기어비 - 모터 축 회전수</translation>
         </message>
         <message>
             <source>Additional Feed Constant Feed</source>
-            <translation type="unfinished" />
+            <translation>추가 이송 상수 이송량</translation>
         </message>
         <message>
             <source>1st additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>제1 추가 이송 상수 - 이송량</translation>
         </message>
         <message>
             <source>2nd additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>제2 추가 이송 상수 - 이송량</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Revolutions</source>
-            <translation type="unfinished" />
+            <translation>추가 위치 엔코더 분해능 회전수</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>제1 추가 위치 엔코더 분해능 - 모터 회전수</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>제2 추가 위치 엔코더 분해능 - 모터 회전수</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>추가 기어비 구동 축</translation>
         </message>
         <message>
             <source>1st additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>제1 추가 기어비 - 구동 축 회전수</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>제2 추가 기어비 - 구동 축 회전수</translation>
         </message>
         <message>
             <source>Additional Feed Constant Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>추가 이송 상수 구동 축</translation>
         </message>
         <message>
             <source>1st additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>제1 추가 이송 상수 - 구동 축 회전수</translation>
         </message>
         <message>
             <source>2nd additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>제2 추가 이송 상수 - 구동 축 회전수</translation>
         </message>
         <message>
             <source>Position demand internal value</source>
-            <translation type="unfinished" />
+            <translation>내부 위치 지령값</translation>
         </message>
         <message>
             <source>Digital inputs</source>
-            <translation type="unfinished" />
+            <translation>디지털 입력</translation>
         </message>
         <message>
             <source>Target velocity</source>
-            <translation type="unfinished" />
+            <translation>목표 속도</translation>
         </message>
         <message>
             <source>Counter0</source>
-            <translation type="unfinished" />
+            <translation>카운터 0</translation>
         </message>
         <message>
             <source>Counter0 Value</source>
-            <translation type="unfinished" />
+            <translation>카운터 0 값</translation>
         </message>
         <message>
             <source>Counter0 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>카운터 0 계산 값</translation>
         </message>
         <message>
             <source>Counter0 Control bit</source>
-            <translation type="unfinished" />
+            <translation>카운터 0 제어 비트</translation>
         </message>
         <message>
             <source>Counter0 Initial value</source>
-            <translation type="unfinished" />
+            <translation>카운터 0 초깃값</translation>
         </message>
         <message>
             <source>Counter0 Mode</source>
-            <translation type="unfinished" />
+            <translation>카운터 0 모드</translation>
         </message>
         <message>
             <source>Counter0 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>카운터 0 계산 모드</translation>
         </message>
         <message>
             <source>Counter0 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>카운터 0 샘플링 시간</translation>
         </message>
         <message>
             <source>Counter1</source>
-            <translation type="unfinished" />
+            <translation>카운터 1</translation>
         </message>
         <message>
             <source>Counter1 Value</source>
-            <translation type="unfinished" />
+            <translation>카운터 1 값</translation>
         </message>
         <message>
             <source>Counter1 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>카운터 1 계산 값</translation>
         </message>
         <message>
             <source>Counter1 Control bit</source>
-            <translation type="unfinished" />
+            <translation>카운터 1 제어 비트</translation>
         </message>
         <message>
             <source>Counter1 Initial value</source>
-            <translation type="unfinished" />
+            <translation>카운터 1 초깃값</translation>
         </message>
         <message>
             <source>Counter1 Mode</source>
-            <translation type="unfinished" />
+            <translation>카운터 1 모드</translation>
         </message>
         <message>
             <source>Counter1 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>카운터 1 계산 모드</translation>
         </message>
         <message>
             <source>Counter1 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>카운터 1 샘플링 시간</translation>
         </message>
         <message>
             <source>Counter2</source>
-            <translation type="unfinished" />
+            <translation>카운터 2</translation>
         </message>
         <message>
             <source>Counter2 Value</source>
-            <translation type="unfinished" />
+            <translation>카운터 2 값</translation>
         </message>
         <message>
             <source>Counter2 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>카운터 2 계산 값</translation>
         </message>
         <message>
             <source>Counter2 Control bit</source>
-            <translation type="unfinished" />
+            <translation>카운터 2 제어 비트</translation>
         </message>
         <message>
             <source>Counter2 Initial value</source>
-            <translation type="unfinished" />
+            <translation>카운터 2 초깃값</translation>
         </message>
         <message>
             <source>Counter2 Mode</source>
-            <translation type="unfinished" />
+            <translation>카운터 2 모드</translation>
         </message>
         <message>
             <source>Counter2 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>카운터 2 계산 모드</translation>
         </message>
         <message>
             <source>Counter2 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>카운터 2 샘플링 시간</translation>
         </message>
         <message>
             <source>Counter3</source>
-            <translation type="unfinished" />
+            <translation>카운터 3</translation>
         </message>
         <message>
             <source>Counter3 Value</source>
-            <translation type="unfinished" />
+            <translation>카운터 3 값</translation>
         </message>
         <message>
             <source>Counter3 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>카운터 3 계산 값</translation>
         </message>
         <message>
             <source>Counter3 Control bit</source>
-            <translation type="unfinished" />
+            <translation>카운터 3 제어 비트</translation>
         </message>
         <message>
             <source>Counter3 Initial value</source>
-            <translation type="unfinished" />
+            <translation>카운터 3 초깃값</translation>
         </message>
         <message>
             <source>Counter3 Mode</source>
-            <translation type="unfinished" />
+            <translation>카운터 3 모드</translation>
         </message>
         <message>
             <source>Counter3 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>카운터 3 계산 모드</translation>
         </message>
         <message>
             <source>Counter3 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>카운터 3 샘플링 시간</translation>
         </message>
         <message>
             <source>Module Mode</source>
@@ -1143,15 +1143,15 @@
         <name>CouplerList</name>
         <message>
             <source>Coupler catalog '%1' cannot be read; no coupler models are available.</source>
-            <translation type="unfinished" />
+            <translation>커플러 카탈로그 '%1'을(를) 읽을 수 없습니다. 사용할 수 있는 커플러 모델이 없습니다.</translation>
         </message>
         <message>
             <source>product code '%1' is not a number; the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>제품 코드 '%1'은(는) 숫자가 아닙니다. 이 행은 건너뜁니다.</translation>
         </message>
         <message>
             <source>the module catalog has no built-in I/O terminal (product code 0xFFFF); placeholder modules are used.</source>
-            <translation type="unfinished" />
+            <translation>모듈 카탈로그에 내장 I/O 단자(제품 코드 0xFFFF)가 없습니다. 대체 모듈을 사용합니다.</translation>
         </message>
     </context>
     <context>
@@ -1407,67 +1407,67 @@
         </message>
         <message>
             <source>DI Function</source>
-            <translation type="unfinished" />
+            <translation>DI 기능</translation>
         </message>
         <message>
             <source>DI 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 1 기능</translation>
         </message>
         <message>
             <source>DI 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 2 기능</translation>
         </message>
         <message>
             <source>DI 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 3 기능</translation>
         </message>
         <message>
             <source>DI 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 4 기능</translation>
         </message>
         <message>
             <source>DI A Function</source>
-            <translation type="unfinished" />
+            <translation>DI A 기능</translation>
         </message>
         <message>
             <source>DI B Function</source>
-            <translation type="unfinished" />
+            <translation>DI B 기능</translation>
         </message>
         <message>
             <source>DI Z Function</source>
-            <translation type="unfinished" />
+            <translation>DI Z 기능</translation>
         </message>
         <message>
             <source>DI Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 필터</translation>
         </message>
         <message>
             <source>DI 1 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 1 필터</translation>
         </message>
         <message>
             <source>DI 2 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 2 필터</translation>
         </message>
         <message>
             <source>DI 3 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 3 필터</translation>
         </message>
         <message>
             <source>DI 4 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 4 필터</translation>
         </message>
         <message>
             <source>DI A Filter</source>
-            <translation type="unfinished" />
+            <translation>DI A 필터</translation>
         </message>
         <message>
             <source>DI B Filter</source>
-            <translation type="unfinished" />
+            <translation>DI B 필터</translation>
         </message>
         <message>
             <source>DI Z Filter</source>
-            <translation type="unfinished" />
+            <translation>DI Z 필터</translation>
         </message>
         <message>
             <source>Digital Output</source>
@@ -1475,11 +1475,11 @@
         </message>
         <message>
             <source>DO byte 0</source>
-            <translation type="unfinished" />
+            <translation>DO 바이트 0</translation>
         </message>
         <message>
             <source>DO status byte 0</source>
-            <translation type="unfinished" />
+            <translation>DO 상태 바이트 0</translation>
         </message>
         <message>
             <source>Pulse Output Method</source>
@@ -1491,271 +1491,271 @@
         </message>
         <message>
             <source>DO Function</source>
-            <translation type="unfinished" />
+            <translation>DO 기능</translation>
         </message>
         <message>
             <source>DO 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 1 기능</translation>
         </message>
         <message>
             <source>DO 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 2 기능</translation>
         </message>
         <message>
             <source>DO 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 3 기능</translation>
         </message>
         <message>
             <source>DO 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 4 기능</translation>
         </message>
         <message>
             <source>DO A Function</source>
-            <translation type="unfinished" />
+            <translation>DO A 기능</translation>
         </message>
         <message>
             <source>DO B Function</source>
-            <translation type="unfinished" />
+            <translation>DO B 기능</translation>
         </message>
         <message>
             <source>DO Abort Connection Option</source>
-            <translation type="unfinished" />
+            <translation>DO 연결 중단 옵션</translation>
         </message>
         <message>
             <source>DO 1 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 1 연결 중단 옵션</translation>
         </message>
         <message>
             <source>DO 2 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 2 연결 중단 옵션</translation>
         </message>
         <message>
             <source>DO 3 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 3 연결 중단 옵션</translation>
         </message>
         <message>
             <source>DO 4 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 4 연결 중단 옵션</translation>
         </message>
         <message>
             <source>DO A abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO A 연결 중단 옵션</translation>
         </message>
         <message>
             <source>DO B abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO B 연결 중단 옵션</translation>
         </message>
         <message>
             <source>PWM Output Setting</source>
-            <translation type="unfinished" />
+            <translation>PWM 출력 설정</translation>
         </message>
         <message>
             <source>PWM Output D0 setting</source>
-            <translation type="unfinished" />
+            <translation>PWM 출력 D0 설정</translation>
         </message>
         <message>
             <source>PWM Output D1/PB setting</source>
-            <translation type="unfinished" />
+            <translation>PWM 출력 D1/PB 설정</translation>
         </message>
         <message>
             <source>Setting0</source>
-            <translation type="unfinished" />
+            <translation>설정 0</translation>
         </message>
         <message>
             <source>Setting0 Motion Cycle Time</source>
-            <translation type="unfinished" />
+            <translation>설정 0 모션 주기 시간</translation>
         </message>
         <message>
             <source>Setting0 V Bias</source>
-            <translation type="unfinished" />
+            <translation>설정 0 속도 바이어스</translation>
         </message>
         <message>
             <source>Backlash compensation (pulse)</source>
-            <translation type="unfinished" />
+            <translation>백래시 보정(펄스)</translation>
         </message>
         <message>
             <source>Additional Position Modulo Range</source>
-            <translation type="unfinished" />
+            <translation>추가 위치 모듈로 범위</translation>
         </message>
         <message>
             <source>1st additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>제1 추가 위치 모듈로 범위</translation>
         </message>
         <message>
             <source>2nd additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>제2 추가 위치 모듈로 범위</translation>
         </message>
         <message>
             <source>Additional Home Offset</source>
-            <translation type="unfinished" />
+            <translation>추가 원점 오프셋</translation>
         </message>
         <message>
             <source>1st additional home offset</source>
-            <translation type="unfinished" />
+            <translation>제1 추가 원점 오프셋</translation>
         </message>
         <message>
             <source>2nd additional home offset</source>
-            <translation type="unfinished" />
+            <translation>제2 추가 원점 오프셋</translation>
         </message>
         <message>
             <source>Gear</source>
-            <translation type="unfinished" />
+            <translation>전자 기어</translation>
         </message>
         <message>
             <source>Gear Master Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>기어 마스터 방향 제한</translation>
         </message>
         <message>
             <source>Gear Slave (PU) Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>기어 슬레이브(PU) 방향 제한</translation>
         </message>
         <message>
             <source>Gear Moving Average Size</source>
-            <translation type="unfinished" />
+            <translation>기어 이동 평균 크기</translation>
         </message>
         <message>
             <source>Gear Following error window</source>
-            <translation type="unfinished" />
+            <translation>기어 추종 오차 범위</translation>
         </message>
         <message>
             <source>Gear Following error time out</source>
-            <translation type="unfinished" />
+            <translation>기어 추종 오차 시간 초과</translation>
         </message>
         <message>
             <source>Sub Error code</source>
-            <translation type="unfinished" />
+            <translation>하위 오류 코드</translation>
         </message>
         <message>
             <source>CAM</source>
-            <translation type="unfinished" />
+            <translation>전자 캠</translation>
         </message>
         <message>
             <source>CAM MasterOffset</source>
-            <translation type="unfinished" />
+            <translation>캠 마스터 오프셋</translation>
         </message>
         <message>
             <source>CAM SlaveOffset</source>
-            <translation type="unfinished" />
+            <translation>캠 슬레이브 오프셋</translation>
         </message>
         <message>
             <source>CAM StartMode (Slave Start Direction)</source>
-            <translation type="unfinished" />
+            <translation>캠 시작 모드(슬레이브 시작 방향)</translation>
         </message>
         <message>
             <source>CAM EngageMode (Master)</source>
-            <translation type="unfinished" />
+            <translation>캠 연동 모드(마스터)</translation>
         </message>
         <message>
             <source>CAM EngagePosition (Master)</source>
-            <translation type="unfinished" />
+            <translation>캠 연동 위치(마스터)</translation>
         </message>
         <message>
             <source>CAM EngageDirection (Master)</source>
-            <translation type="unfinished" />
+            <translation>캠 연동 방향(마스터)</translation>
         </message>
         <message>
             <source>Motion Output Setting</source>
-            <translation type="unfinished" />
+            <translation>모션 출력 설정</translation>
         </message>
         <message>
             <source>Motion Output Setting 0</source>
-            <translation type="unfinished" />
+            <translation>모션 출력 설정 0</translation>
         </message>
         <message>
             <source>Motion Output Setting 1</source>
-            <translation type="unfinished" />
+            <translation>모션 출력 설정 1</translation>
         </message>
         <message>
             <source>Motion Output Setting 2</source>
-            <translation type="unfinished" />
+            <translation>모션 출력 설정 2</translation>
         </message>
         <message>
             <source>Capture Channel Enable Byte 0</source>
-            <translation type="unfinished" />
+            <translation>캡처 채널 활성화 바이트 0</translation>
         </message>
         <message>
             <source>Capture status byte 0</source>
-            <translation type="unfinished" />
+            <translation>캡처 상태 바이트 0</translation>
         </message>
         <message>
             <source>Capture Setting</source>
-            <translation type="unfinished" />
+            <translation>캡처 설정</translation>
         </message>
         <message>
             <source>Capture Setting Ch0</source>
-            <translation type="unfinished" />
+            <translation>캡처 설정 채널 0</translation>
         </message>
         <message>
             <source>Capture Setting Ch1</source>
-            <translation type="unfinished" />
+            <translation>캡처 설정 채널 1</translation>
         </message>
         <message>
             <source>Capture Setting Ch2</source>
-            <translation type="unfinished" />
+            <translation>캡처 설정 채널 2</translation>
         </message>
         <message>
             <source>Capture Setting Ch3</source>
-            <translation type="unfinished" />
+            <translation>캡처 설정 채널 3</translation>
         </message>
         <message>
             <source>Capture Setting Ch4</source>
-            <translation type="unfinished" />
+            <translation>캡처 설정 채널 4</translation>
         </message>
         <message>
             <source>Capture Setting Ch5</source>
-            <translation type="unfinished" />
+            <translation>캡처 설정 채널 5</translation>
         </message>
         <message>
             <source>Capture Value</source>
-            <translation type="unfinished" />
+            <translation>캡처 값</translation>
         </message>
         <message>
             <source>Capture Value 0</source>
-            <translation type="unfinished" />
+            <translation>캡처 값 0</translation>
         </message>
         <message>
             <source>Capture Value 1</source>
-            <translation type="unfinished" />
+            <translation>캡처 값 1</translation>
         </message>
         <message>
             <source>Capture Value 2</source>
-            <translation type="unfinished" />
+            <translation>캡처 값 2</translation>
         </message>
         <message>
             <source>Capture Value 3</source>
-            <translation type="unfinished" />
+            <translation>캡처 값 3</translation>
         </message>
         <message>
             <source>Capture Value 4</source>
-            <translation type="unfinished" />
+            <translation>캡처 값 4</translation>
         </message>
         <message>
             <source>Capture Value 5</source>
-            <translation type="unfinished" />
+            <translation>캡처 값 5</translation>
         </message>
         <message>
             <source>Motion Trigger Setting</source>
-            <translation type="unfinished" />
+            <translation>모션 트리거 설정</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 0</source>
-            <translation type="unfinished" />
+            <translation>모션 트리거 설정 0</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 1</source>
-            <translation type="unfinished" />
+            <translation>모션 트리거 설정 1</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 2</source>
-            <translation type="unfinished" />
+            <translation>모션 트리거 설정 2</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 3</source>
-            <translation type="unfinished" />
+            <translation>모션 트리거 설정 3</translation>
         </message>
         <message>
             <source>Abort connection option code</source>
-            <translation type="unfinished" />
+            <translation>연결 중단 옵션 코드</translation>
         </message>
         <message>
             <source>Error code</source>
@@ -1763,391 +1763,391 @@
         </message>
         <message>
             <source>Controlword</source>
-            <translation type="unfinished" />
+            <translation>제어 워드</translation>
         </message>
         <message>
             <source>Statusword</source>
-            <translation type="unfinished" />
+            <translation>상태 워드</translation>
         </message>
         <message>
             <source>Fault reaction option code</source>
-            <translation type="unfinished" />
+            <translation>고장 반응 옵션 코드</translation>
         </message>
         <message>
             <source>Mode of operation</source>
-            <translation type="unfinished" />
+            <translation>운전 모드</translation>
         </message>
         <message>
             <source>Mode of operation display</source>
-            <translation type="unfinished" />
+            <translation>운전 모드 표시</translation>
         </message>
         <message>
             <source>Position demand value</source>
-            <translation type="unfinished" />
+            <translation>위치 지령값</translation>
         </message>
         <message>
             <source>Position actual internal value</source>
-            <translation type="unfinished" />
+            <translation>내부 실제 위치값</translation>
         </message>
         <message>
             <source>Position actual value</source>
-            <translation type="unfinished" />
+            <translation>실제 위치값</translation>
         </message>
         <message>
             <source>Velocity demand value</source>
-            <translation type="unfinished" />
+            <translation>속도 지령값</translation>
         </message>
         <message>
             <source>Velocity actual value</source>
-            <translation type="unfinished" />
+            <translation>실제 속도값</translation>
         </message>
         <message>
             <source>Target Position</source>
-            <translation type="unfinished" />
+            <translation>목표 위치</translation>
         </message>
         <message>
             <source>Position Range Limit</source>
-            <translation type="unfinished" />
+            <translation>위치 범위 제한</translation>
         </message>
         <message>
             <source>Min position range limit</source>
-            <translation type="unfinished" />
+            <translation>위치 범위 최솟값</translation>
         </message>
         <message>
             <source>Max position range limit</source>
-            <translation type="unfinished" />
+            <translation>위치 범위 최댓값</translation>
         </message>
         <message>
             <source>Home offset</source>
-            <translation type="unfinished" />
+            <translation>원점 오프셋</translation>
         </message>
         <message>
             <source>Software Position Limit</source>
-            <translation type="unfinished" />
+            <translation>소프트웨어 위치 제한</translation>
         </message>
         <message>
             <source>Min position limit</source>
-            <translation type="unfinished" />
+            <translation>위치 최솟값 제한</translation>
         </message>
         <message>
             <source>Max position limit</source>
-            <translation type="unfinished" />
+            <translation>위치 최댓값 제한</translation>
         </message>
         <message>
             <source>Max profile velocity</source>
-            <translation type="unfinished" />
+            <translation>최대 프로파일 속도</translation>
         </message>
         <message>
             <source>Max motor speed</source>
-            <translation type="unfinished" />
+            <translation>최대 모터 속도</translation>
         </message>
         <message>
             <source>Profile velocity</source>
-            <translation type="unfinished" />
+            <translation>프로파일 속도</translation>
         </message>
         <message>
             <source>Profile acceleration</source>
-            <translation type="unfinished" />
+            <translation>프로파일 가속도</translation>
         </message>
         <message>
             <source>Profile deceleration</source>
-            <translation type="unfinished" />
+            <translation>프로파일 감속도</translation>
         </message>
         <message>
             <source>Quick stop deceleration</source>
-            <translation type="unfinished" />
+            <translation>급정지 감속도</translation>
         </message>
         <message>
             <source>Position Encoder Resolution</source>
-            <translation type="unfinished" />
+            <translation>위치 엔코더 분해능</translation>
         </message>
         <message>
             <source>Encoder increments</source>
-            <translation type="unfinished" />
+            <translation>엔코더 증분</translation>
         </message>
         <message>
             <source>Motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>모터 회전수</translation>
         </message>
         <message>
             <source>Gear Ratio</source>
-            <translation type="unfinished" />
+            <translation>기어비</translation>
         </message>
         <message>
             <source>Motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>모터 축 회전수</translation>
         </message>
         <message>
             <source>Driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>구동 축 회전수</translation>
         </message>
         <message>
             <source>Feed Constant</source>
-            <translation type="unfinished" />
+            <translation>이송 상수</translation>
         </message>
         <message>
             <source>Feed</source>
-            <translation type="unfinished" />
+            <translation>이송량</translation>
         </message>
         <message>
             <source>Shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>축 회전수</translation>
         </message>
         <message>
             <source>Homing method</source>
-            <translation type="unfinished" />
+            <translation>원점 복귀 방법</translation>
         </message>
         <message>
             <source>Homing Speeds</source>
-            <translation type="unfinished" />
+            <translation>원점 복귀 속도</translation>
         </message>
         <message>
             <source>Homing speed during search for switch</source>
-            <translation type="unfinished" />
+            <translation>스위치 검색 시 원점 복귀 속도</translation>
         </message>
         <message>
             <source>Homing speed during search for zero</source>
-            <translation type="unfinished" />
+            <translation>영점 검색 시 원점 복귀 속도</translation>
         </message>
         <message>
             <source>Homing acceleration</source>
-            <translation type="unfinished" />
+            <translation>원점 복귀 가속도</translation>
         </message>
         <message>
             <source>Profile jerk 1</source>
-            <translation type="unfinished" />
+            <translation>프로파일 저크 1</translation>
         </message>
         <message>
             <source>Max acceleration</source>
-            <translation type="unfinished" />
+            <translation>최대 가속도</translation>
         </message>
         <message>
             <source>Max deceleration</source>
-            <translation type="unfinished" />
+            <translation>최대 감속도</translation>
         </message>
         <message>
             <source>Additional Position Actual Value</source>
-            <translation type="unfinished" />
+            <translation>추가 실제 위치값</translation>
         </message>
         <message>
             <source>1st additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>제1 추가 실제 위치값</translation>
         </message>
         <message>
             <source>2nd additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>제2 추가 실제 위치값</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Increments</source>
-            <translation type="unfinished" />
+            <translation>추가 위치 엔코더 분해능 증분</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>제1 추가 위치 엔코더 분해능 - 엔코더 증분</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>제2 추가 위치 엔코더 분해능 - 엔코더 증분</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Motor Shaft</source>
-            <translation type="unfinished" />
+            <translation>추가 기어비 모터 축</translation>
         </message>
         <message>
             <source>1st additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>제1 추가 기어비 - 모터 축 회전수</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>제2 추가 기어비 - 모터 축 회전수</translation>
         </message>
         <message>
             <source>Additional Feed Constant Feed</source>
-            <translation type="unfinished" />
+            <translation>추가 이송 상수 이송량</translation>
         </message>
         <message>
             <source>1st additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>제1 추가 이송 상수 - 이송량</translation>
         </message>
         <message>
             <source>2nd additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>제2 추가 이송 상수 - 이송량</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Revolutions</source>
-            <translation type="unfinished" />
+            <translation>추가 위치 엔코더 분해능 회전수</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>제1 추가 위치 엔코더 분해능 - 모터 회전수</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>제2 추가 위치 엔코더 분해능 - 모터 회전수</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>추가 기어비 구동 축</translation>
         </message>
         <message>
             <source>1st additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>제1 추가 기어비 - 구동 축 회전수</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>제2 추가 기어비 - 구동 축 회전수</translation>
         </message>
         <message>
             <source>Additional Feed Constant Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>추가 이송 상수 구동 축</translation>
         </message>
         <message>
             <source>1st additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>제1 추가 이송 상수 - 구동 축 회전수</translation>
         </message>
         <message>
             <source>2nd additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>제2 추가 이송 상수 - 구동 축 회전수</translation>
         </message>
         <message>
             <source>Position demand internal value</source>
-            <translation type="unfinished" />
+            <translation>내부 위치 지령값</translation>
         </message>
         <message>
             <source>Digital inputs</source>
-            <translation type="unfinished" />
+            <translation>디지털 입력</translation>
         </message>
         <message>
             <source>Target velocity</source>
-            <translation type="unfinished" />
+            <translation>목표 속도</translation>
         </message>
         <message>
             <source>Counter0</source>
-            <translation type="unfinished" />
+            <translation>카운터 0</translation>
         </message>
         <message>
             <source>Counter0 Value</source>
-            <translation type="unfinished" />
+            <translation>카운터 0 값</translation>
         </message>
         <message>
             <source>Counter0 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>카운터 0 계산 값</translation>
         </message>
         <message>
             <source>Counter0 Control bit</source>
-            <translation type="unfinished" />
+            <translation>카운터 0 제어 비트</translation>
         </message>
         <message>
             <source>Counter0 Initial value</source>
-            <translation type="unfinished" />
+            <translation>카운터 0 초깃값</translation>
         </message>
         <message>
             <source>Counter0 Mode</source>
-            <translation type="unfinished" />
+            <translation>카운터 0 모드</translation>
         </message>
         <message>
             <source>Counter0 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>카운터 0 계산 모드</translation>
         </message>
         <message>
             <source>Counter0 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>카운터 0 샘플링 시간</translation>
         </message>
         <message>
             <source>Counter1</source>
-            <translation type="unfinished" />
+            <translation>카운터 1</translation>
         </message>
         <message>
             <source>Counter1 Value</source>
-            <translation type="unfinished" />
+            <translation>카운터 1 값</translation>
         </message>
         <message>
             <source>Counter1 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>카운터 1 계산 값</translation>
         </message>
         <message>
             <source>Counter1 Control bit</source>
-            <translation type="unfinished" />
+            <translation>카운터 1 제어 비트</translation>
         </message>
         <message>
             <source>Counter1 Initial value</source>
-            <translation type="unfinished" />
+            <translation>카운터 1 초깃값</translation>
         </message>
         <message>
             <source>Counter1 Mode</source>
-            <translation type="unfinished" />
+            <translation>카운터 1 모드</translation>
         </message>
         <message>
             <source>Counter1 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>카운터 1 계산 모드</translation>
         </message>
         <message>
             <source>Counter1 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>카운터 1 샘플링 시간</translation>
         </message>
         <message>
             <source>Counter2</source>
-            <translation type="unfinished" />
+            <translation>카운터 2</translation>
         </message>
         <message>
             <source>Counter2 Value</source>
-            <translation type="unfinished" />
+            <translation>카운터 2 값</translation>
         </message>
         <message>
             <source>Counter2 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>카운터 2 계산 값</translation>
         </message>
         <message>
             <source>Counter2 Control bit</source>
-            <translation type="unfinished" />
+            <translation>카운터 2 제어 비트</translation>
         </message>
         <message>
             <source>Counter2 Initial value</source>
-            <translation type="unfinished" />
+            <translation>카운터 2 초깃값</translation>
         </message>
         <message>
             <source>Counter2 Mode</source>
-            <translation type="unfinished" />
+            <translation>카운터 2 모드</translation>
         </message>
         <message>
             <source>Counter2 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>카운터 2 계산 모드</translation>
         </message>
         <message>
             <source>Counter2 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>카운터 2 샘플링 시간</translation>
         </message>
         <message>
             <source>Counter3</source>
-            <translation type="unfinished" />
+            <translation>카운터 3</translation>
         </message>
         <message>
             <source>Counter3 Value</source>
-            <translation type="unfinished" />
+            <translation>카운터 3 값</translation>
         </message>
         <message>
             <source>Counter3 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>카운터 3 계산 값</translation>
         </message>
         <message>
             <source>Counter3 Control bit</source>
-            <translation type="unfinished" />
+            <translation>카운터 3 제어 비트</translation>
         </message>
         <message>
             <source>Counter3 Initial value</source>
-            <translation type="unfinished" />
+            <translation>카운터 3 초깃값</translation>
         </message>
         <message>
             <source>Counter3 Mode</source>
-            <translation type="unfinished" />
+            <translation>카운터 3 모드</translation>
         </message>
         <message>
             <source>Counter3 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>카운터 3 계산 모드</translation>
         </message>
         <message>
             <source>Counter3 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>카운터 3 샘플링 시간</translation>
         </message>
         <message>
             <source>Module Mode</source>
@@ -2654,67 +2654,67 @@
         <name>KSTXmlParser</name>
         <message>
             <source>at line %1</source>
-            <translation type="unfinished" />
+            <translation>(%1행)</translation>
         </message>
         <message>
             <source>the end of the file</source>
-            <translation type="unfinished" />
+            <translation>파일의 끝</translation>
         </message>
         <message>
             <source>XML error at line %1, column %2: %3</source>
-            <translation type="unfinished" />
+            <translation>XML 오류(%1행, %2열): %3</translation>
         </message>
         <message>
             <source>Expected %1 but found %2 %3.</source>
-            <translation type="unfinished" />
+            <translation>%1이(가) 필요하지만 %2이(가) 있습니다 %3.</translation>
         </message>
         <message>
             <source>&lt;%1&gt; at line %2 must not contain elements, found %3 %4.</source>
-            <translation type="unfinished" />
+            <translation>%2행의 &lt;%1&gt;에는 요소를 넣을 수 없지만 %3이(가) 있습니다 %4.</translation>
         </message>
         <message>
             <source>Motion group "%1" at line %2 holds %3 bytes; a motion group holds at most %4 bytes.</source>
-            <translation type="unfinished" />
+            <translation>%2행의 모션 그룹 "%1"은(는) %3바이트입니다. 모션 그룹은 최대 %4바이트입니다.</translation>
         </message>
         <message>
             <source>Motion object "%1" at line %2 is %3 bytes long; a motion object holds at most %4 bytes.</source>
-            <translation type="unfinished" />
+            <translation>%2행의 모션 객체 "%1"은(는) %3바이트입니다. 모션 객체는 최대 %4바이트입니다.</translation>
         </message>
         <message>
             <source>a member default</source>
-            <translation type="unfinished" />
+            <translation>멤버 기본값</translation>
         </message>
         <message>
             <source>%1: DefaultValue %2 of &lt;Ref&gt; "%3" at line %4.</source>
-            <translation type="unfinished" />
+            <translation>%1: %4행 &lt;Ref&gt; "%3"의 DefaultValue %2.</translation>
         </message>
         <message>
             <source>&lt;Ref&gt; "%1" at line %2 is %3 words long; a register block holds at most %4 words.</source>
-            <translation type="unfinished" />
+            <translation>%2행의 &lt;Ref&gt; "%1"은(는) %3워드입니다. 레지스터 블록은 최대 %4워드입니다.</translation>
         </message>
         <message>
             <source>&lt;Ref&gt; "%1" at line %2 nests groups deeper than %3 levels.</source>
-            <translation type="unfinished" />
+            <translation>%2행의 &lt;Ref&gt; "%1"은(는) 그룹 중첩이 %3단계를 넘습니다.</translation>
         </message>
         <message>
             <source>%1: Number "%2" of command "%3" %4.</source>
-            <translation type="unfinished" />
+            <translation>%1: 명령 "%3"의 Number "%2" %4.</translation>
         </message>
         <message>
             <source>tag has wrong attribute</source>
-            <translation type="unfinished" />
+            <translation>태그의 속성이 잘못되었습니다</translation>
         </message>
         <message>
             <source>&lt;%1&gt; %2 must have ID as its first attribute.</source>
-            <translation type="unfinished" />
+            <translation>&lt;%1&gt; %2의 첫 번째 속성은 ID여야 합니다.</translation>
         </message>
         <message>
             <source>The file %1 is missing.</source>
-            <translation type="unfinished" />
+            <translation>%1 파일이 없습니다.</translation>
         </message>
         <message>
             <source>The file %1 cannot be read: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 파일을 읽을 수 없습니다: %2</translation>
         </message>
     </context>
     <context>
@@ -2744,15 +2744,15 @@
         <name>ModuleList</name>
         <message>
             <source>Module catalog '%1' cannot be read; no module models are available.</source>
-            <translation type="unfinished" />
+            <translation>모듈 카탈로그 '%1'을(를) 읽을 수 없습니다. 사용할 수 있는 모듈 모델이 없습니다.</translation>
         </message>
         <message>
             <source>kind %1 is no module kind (0 to 4); the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>종류 %1은(는) 모듈 종류(0~4)가 아닙니다. 이 행은 건너뜁니다.</translation>
         </message>
         <message>
             <source>product code '%1' is not a number; the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>제품 코드 '%1'은(는) 숫자가 아닙니다. 이 행은 건너뜁니다.</translation>
         </message>
     </context>
     <context>
@@ -3597,11 +3597,11 @@
         <name>readCsvFile</name>
         <message>
             <source>%1 fields where %2 are needed; the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>필요한 %2개 대신 필드가 %1개입니다. 이 행은 건너뜁니다.</translation>
         </message>
         <message>
             <source>%1, row %2: %3</source>
-            <translation type="unfinished" />
+            <translation>%1, %2행: %3</translation>
         </message>
     </context>
     <context>

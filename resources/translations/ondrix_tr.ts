@@ -170,19 +170,19 @@
         </message>
         <message>
             <source>%1 %2 is out of range; %3 is used.</source>
-            <translation type="unfinished" />
+            <translation>%1: %2 aralık dışında; %3 kullanılıyor.</translation>
         </message>
         <message>
             <source>Input count</source>
-            <translation type="unfinished" />
+            <translation>Giriş sayısı</translation>
         </message>
         <message>
             <source>Output count</source>
-            <translation type="unfinished" />
+            <translation>Çıkış sayısı</translation>
         </message>
         <message>
             <source>Output count %1 is more than a %2 module holds; %3 is used.</source>
-            <translation type="unfinished" />
+            <translation>Çıkış sayısı %1, bir %2 modülünün alabileceğinden fazla; %3 kullanılıyor.</translation>
         </message>
     </context>
     <context>
@@ -349,67 +349,67 @@
         </message>
         <message>
             <source>DI Function</source>
-            <translation type="unfinished" />
+            <translation>DI işlevi</translation>
         </message>
         <message>
             <source>DI 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 1 işlevi</translation>
         </message>
         <message>
             <source>DI 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 2 işlevi</translation>
         </message>
         <message>
             <source>DI 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 3 işlevi</translation>
         </message>
         <message>
             <source>DI 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 4 işlevi</translation>
         </message>
         <message>
             <source>DI A Function</source>
-            <translation type="unfinished" />
+            <translation>DI A işlevi</translation>
         </message>
         <message>
             <source>DI B Function</source>
-            <translation type="unfinished" />
+            <translation>DI B işlevi</translation>
         </message>
         <message>
             <source>DI Z Function</source>
-            <translation type="unfinished" />
+            <translation>DI Z işlevi</translation>
         </message>
         <message>
             <source>DI Filter</source>
-            <translation type="unfinished" />
+            <translation>DI filtresi</translation>
         </message>
         <message>
             <source>DI 1 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 1 filtresi</translation>
         </message>
         <message>
             <source>DI 2 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 2 filtresi</translation>
         </message>
         <message>
             <source>DI 3 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 3 filtresi</translation>
         </message>
         <message>
             <source>DI 4 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 4 filtresi</translation>
         </message>
         <message>
             <source>DI A Filter</source>
-            <translation type="unfinished" />
+            <translation>DI A filtresi</translation>
         </message>
         <message>
             <source>DI B Filter</source>
-            <translation type="unfinished" />
+            <translation>DI B filtresi</translation>
         </message>
         <message>
             <source>DI Z Filter</source>
-            <translation type="unfinished" />
+            <translation>DI Z filtresi</translation>
         </message>
         <message>
             <source>Digital Output</source>
@@ -417,11 +417,11 @@
         </message>
         <message>
             <source>DO byte 0</source>
-            <translation type="unfinished" />
+            <translation>DO baytı 0</translation>
         </message>
         <message>
             <source>DO status byte 0</source>
-            <translation type="unfinished" />
+            <translation>DO durum baytı 0</translation>
         </message>
         <message>
             <source>Pulse Output Method</source>
@@ -433,271 +433,271 @@
         </message>
         <message>
             <source>DO Function</source>
-            <translation type="unfinished" />
+            <translation>DO işlevi</translation>
         </message>
         <message>
             <source>DO 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 1 işlevi</translation>
         </message>
         <message>
             <source>DO 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 2 işlevi</translation>
         </message>
         <message>
             <source>DO 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 3 işlevi</translation>
         </message>
         <message>
             <source>DO 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 4 işlevi</translation>
         </message>
         <message>
             <source>DO A Function</source>
-            <translation type="unfinished" />
+            <translation>DO A işlevi</translation>
         </message>
         <message>
             <source>DO B Function</source>
-            <translation type="unfinished" />
+            <translation>DO B işlevi</translation>
         </message>
         <message>
             <source>DO Abort Connection Option</source>
-            <translation type="unfinished" />
+            <translation>DO bağlantı kesilme seçeneği</translation>
         </message>
         <message>
             <source>DO 1 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 1 bağlantı kesilme seçeneği</translation>
         </message>
         <message>
             <source>DO 2 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 2 bağlantı kesilme seçeneği</translation>
         </message>
         <message>
             <source>DO 3 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 3 bağlantı kesilme seçeneği</translation>
         </message>
         <message>
             <source>DO 4 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 4 bağlantı kesilme seçeneği</translation>
         </message>
         <message>
             <source>DO A abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO A bağlantı kesilme seçeneği</translation>
         </message>
         <message>
             <source>DO B abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO B bağlantı kesilme seçeneği</translation>
         </message>
         <message>
             <source>PWM Output Setting</source>
-            <translation type="unfinished" />
+            <translation>PWM çıkış ayarı</translation>
         </message>
         <message>
             <source>PWM Output D0 setting</source>
-            <translation type="unfinished" />
+            <translation>PWM çıkışı D0 ayarı</translation>
         </message>
         <message>
             <source>PWM Output D1/PB setting</source>
-            <translation type="unfinished" />
+            <translation>PWM çıkışı D1/PB ayarı</translation>
         </message>
         <message>
             <source>Setting0</source>
-            <translation type="unfinished" />
+            <translation>Ayar 0</translation>
         </message>
         <message>
             <source>Setting0 Motion Cycle Time</source>
-            <translation type="unfinished" />
+            <translation>Ayar 0: hareket çevrim süresi</translation>
         </message>
         <message>
             <source>Setting0 V Bias</source>
-            <translation type="unfinished" />
+            <translation>Ayar 0: hız ofseti</translation>
         </message>
         <message>
             <source>Backlash compensation (pulse)</source>
-            <translation type="unfinished" />
+            <translation>Boşluk kompanzasyonu (darbe)</translation>
         </message>
         <message>
             <source>Additional Position Modulo Range</source>
-            <translation type="unfinished" />
+            <translation>Ek konum modül aralığı</translation>
         </message>
         <message>
             <source>1st additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>1. ek konum modül aralığı</translation>
         </message>
         <message>
             <source>2nd additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>2. ek konum modül aralığı</translation>
         </message>
         <message>
             <source>Additional Home Offset</source>
-            <translation type="unfinished" />
+            <translation>Ek referans ofseti</translation>
         </message>
         <message>
             <source>1st additional home offset</source>
-            <translation type="unfinished" />
+            <translation>1. ek referans ofseti</translation>
         </message>
         <message>
             <source>2nd additional home offset</source>
-            <translation type="unfinished" />
+            <translation>2. ek referans ofseti</translation>
         </message>
         <message>
             <source>Gear</source>
-            <translation type="unfinished" />
+            <translation>Elektronik dişli</translation>
         </message>
         <message>
             <source>Gear Master Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>Dişli: ana yön sınırı</translation>
         </message>
         <message>
             <source>Gear Slave (PU) Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>Dişli: bağımlı (PU) yön sınırı</translation>
         </message>
         <message>
             <source>Gear Moving Average Size</source>
-            <translation type="unfinished" />
+            <translation>Dişli: hareketli ortalama boyutu</translation>
         </message>
         <message>
             <source>Gear Following error window</source>
-            <translation type="unfinished" />
+            <translation>Dişli: takip hatası penceresi</translation>
         </message>
         <message>
             <source>Gear Following error time out</source>
-            <translation type="unfinished" />
+            <translation>Dişli: takip hatası zaman aşımı</translation>
         </message>
         <message>
             <source>Sub Error code</source>
-            <translation type="unfinished" />
+            <translation>Alt hata kodu</translation>
         </message>
         <message>
             <source>CAM</source>
-            <translation type="unfinished" />
+            <translation>Elektronik kam</translation>
         </message>
         <message>
             <source>CAM MasterOffset</source>
-            <translation type="unfinished" />
+            <translation>Kam: ana ofset</translation>
         </message>
         <message>
             <source>CAM SlaveOffset</source>
-            <translation type="unfinished" />
+            <translation>Kam: bağımlı ofset</translation>
         </message>
         <message>
             <source>CAM StartMode (Slave Start Direction)</source>
-            <translation type="unfinished" />
+            <translation>Kam: başlatma modu (bağımlı başlama yönü)</translation>
         </message>
         <message>
             <source>CAM EngageMode (Master)</source>
-            <translation type="unfinished" />
+            <translation>Kam: bağlanma modu (ana)</translation>
         </message>
         <message>
             <source>CAM EngagePosition (Master)</source>
-            <translation type="unfinished" />
+            <translation>Kam: bağlanma konumu (ana)</translation>
         </message>
         <message>
             <source>CAM EngageDirection (Master)</source>
-            <translation type="unfinished" />
+            <translation>Kam: bağlanma yönü (ana)</translation>
         </message>
         <message>
             <source>Motion Output Setting</source>
-            <translation type="unfinished" />
+            <translation>Hareket çıkışı ayarı</translation>
         </message>
         <message>
             <source>Motion Output Setting 0</source>
-            <translation type="unfinished" />
+            <translation>Hareket çıkışı ayarı 0</translation>
         </message>
         <message>
             <source>Motion Output Setting 1</source>
-            <translation type="unfinished" />
+            <translation>Hareket çıkışı ayarı 1</translation>
         </message>
         <message>
             <source>Motion Output Setting 2</source>
-            <translation type="unfinished" />
+            <translation>Hareket çıkışı ayarı 2</translation>
         </message>
         <message>
             <source>Capture Channel Enable Byte 0</source>
-            <translation type="unfinished" />
+            <translation>Yakalama kanalı etkinleştirme baytı 0</translation>
         </message>
         <message>
             <source>Capture status byte 0</source>
-            <translation type="unfinished" />
+            <translation>Yakalama durum baytı 0</translation>
         </message>
         <message>
             <source>Capture Setting</source>
-            <translation type="unfinished" />
+            <translation>Yakalama ayarı</translation>
         </message>
         <message>
             <source>Capture Setting Ch0</source>
-            <translation type="unfinished" />
+            <translation>Yakalama ayarı, kanal 0</translation>
         </message>
         <message>
             <source>Capture Setting Ch1</source>
-            <translation type="unfinished" />
+            <translation>Yakalama ayarı, kanal 1</translation>
         </message>
         <message>
             <source>Capture Setting Ch2</source>
-            <translation type="unfinished" />
+            <translation>Yakalama ayarı, kanal 2</translation>
         </message>
         <message>
             <source>Capture Setting Ch3</source>
-            <translation type="unfinished" />
+            <translation>Yakalama ayarı, kanal 3</translation>
         </message>
         <message>
             <source>Capture Setting Ch4</source>
-            <translation type="unfinished" />
+            <translation>Yakalama ayarı, kanal 4</translation>
         </message>
         <message>
             <source>Capture Setting Ch5</source>
-            <translation type="unfinished" />
+            <translation>Yakalama ayarı, kanal 5</translation>
         </message>
         <message>
             <source>Capture Value</source>
-            <translation type="unfinished" />
+            <translation>Yakalama değeri</translation>
         </message>
         <message>
             <source>Capture Value 0</source>
-            <translation type="unfinished" />
+            <translation>Yakalama değeri 0</translation>
         </message>
         <message>
             <source>Capture Value 1</source>
-            <translation type="unfinished" />
+            <translation>Yakalama değeri 1</translation>
         </message>
         <message>
             <source>Capture Value 2</source>
-            <translation type="unfinished" />
+            <translation>Yakalama değeri 2</translation>
         </message>
         <message>
             <source>Capture Value 3</source>
-            <translation type="unfinished" />
+            <translation>Yakalama değeri 3</translation>
         </message>
         <message>
             <source>Capture Value 4</source>
-            <translation type="unfinished" />
+            <translation>Yakalama değeri 4</translation>
         </message>
         <message>
             <source>Capture Value 5</source>
-            <translation type="unfinished" />
+            <translation>Yakalama değeri 5</translation>
         </message>
         <message>
             <source>Motion Trigger Setting</source>
-            <translation type="unfinished" />
+            <translation>Hareket tetikleme ayarı</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 0</source>
-            <translation type="unfinished" />
+            <translation>Hareket tetikleme ayarı 0</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 1</source>
-            <translation type="unfinished" />
+            <translation>Hareket tetikleme ayarı 1</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 2</source>
-            <translation type="unfinished" />
+            <translation>Hareket tetikleme ayarı 2</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 3</source>
-            <translation type="unfinished" />
+            <translation>Hareket tetikleme ayarı 3</translation>
         </message>
         <message>
             <source>Abort connection option code</source>
-            <translation type="unfinished" />
+            <translation>Bağlantı kesilme seçenek kodu</translation>
         </message>
         <message>
             <source>Error code</source>
@@ -705,391 +705,391 @@
         </message>
         <message>
             <source>Controlword</source>
-            <translation type="unfinished" />
+            <translation>Kontrol sözcüğü</translation>
         </message>
         <message>
             <source>Statusword</source>
-            <translation type="unfinished" />
+            <translation>Durum sözcüğü</translation>
         </message>
         <message>
             <source>Fault reaction option code</source>
-            <translation type="unfinished" />
+            <translation>Arıza tepki seçenek kodu</translation>
         </message>
         <message>
             <source>Mode of operation</source>
-            <translation type="unfinished" />
+            <translation>Çalışma modu</translation>
         </message>
         <message>
             <source>Mode of operation display</source>
-            <translation type="unfinished" />
+            <translation>Çalışma modu göstergesi</translation>
         </message>
         <message>
             <source>Position demand value</source>
-            <translation type="unfinished" />
+            <translation>Konum istek değeri</translation>
         </message>
         <message>
             <source>Position actual internal value</source>
-            <translation type="unfinished" />
+            <translation>Dahili gerçek konum değeri</translation>
         </message>
         <message>
             <source>Position actual value</source>
-            <translation type="unfinished" />
+            <translation>Gerçek konum değeri</translation>
         </message>
         <message>
             <source>Velocity demand value</source>
-            <translation type="unfinished" />
+            <translation>Hız istek değeri</translation>
         </message>
         <message>
             <source>Velocity actual value</source>
-            <translation type="unfinished" />
+            <translation>Gerçek hız değeri</translation>
         </message>
         <message>
             <source>Target Position</source>
-            <translation type="unfinished" />
+            <translation>Hedef konum</translation>
         </message>
         <message>
             <source>Position Range Limit</source>
-            <translation type="unfinished" />
+            <translation>Konum aralığı sınırı</translation>
         </message>
         <message>
             <source>Min position range limit</source>
-            <translation type="unfinished" />
+            <translation>En küçük konum aralığı sınırı</translation>
         </message>
         <message>
             <source>Max position range limit</source>
-            <translation type="unfinished" />
+            <translation>En büyük konum aralığı sınırı</translation>
         </message>
         <message>
             <source>Home offset</source>
-            <translation type="unfinished" />
+            <translation>Referans ofseti</translation>
         </message>
         <message>
             <source>Software Position Limit</source>
-            <translation type="unfinished" />
+            <translation>Yazılım konum sınırı</translation>
         </message>
         <message>
             <source>Min position limit</source>
-            <translation type="unfinished" />
+            <translation>En küçük konum sınırı</translation>
         </message>
         <message>
             <source>Max position limit</source>
-            <translation type="unfinished" />
+            <translation>En büyük konum sınırı</translation>
         </message>
         <message>
             <source>Max profile velocity</source>
-            <translation type="unfinished" />
+            <translation>En yüksek profil hızı</translation>
         </message>
         <message>
             <source>Max motor speed</source>
-            <translation type="unfinished" />
+            <translation>En yüksek motor hızı</translation>
         </message>
         <message>
             <source>Profile velocity</source>
-            <translation type="unfinished" />
+            <translation>Profil hızı</translation>
         </message>
         <message>
             <source>Profile acceleration</source>
-            <translation type="unfinished" />
+            <translation>Profil ivmesi</translation>
         </message>
         <message>
             <source>Profile deceleration</source>
-            <translation type="unfinished" />
+            <translation>Profil yavaşlaması</translation>
         </message>
         <message>
             <source>Quick stop deceleration</source>
-            <translation type="unfinished" />
+            <translation>Hızlı durdurma yavaşlaması</translation>
         </message>
         <message>
             <source>Position Encoder Resolution</source>
-            <translation type="unfinished" />
+            <translation>Konum kodlayıcı çözünürlüğü</translation>
         </message>
         <message>
             <source>Encoder increments</source>
-            <translation type="unfinished" />
+            <translation>Kodlayıcı artışları</translation>
         </message>
         <message>
             <source>Motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>Motor devirleri</translation>
         </message>
         <message>
             <source>Gear Ratio</source>
-            <translation type="unfinished" />
+            <translation>Dişli oranı</translation>
         </message>
         <message>
             <source>Motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>Motor mili devirleri</translation>
         </message>
         <message>
             <source>Driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>Tahrik mili devirleri</translation>
         </message>
         <message>
             <source>Feed Constant</source>
-            <translation type="unfinished" />
+            <translation>İlerleme sabiti</translation>
         </message>
         <message>
             <source>Feed</source>
-            <translation type="unfinished" />
+            <translation>İlerleme</translation>
         </message>
         <message>
             <source>Shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>Mil devirleri</translation>
         </message>
         <message>
             <source>Homing method</source>
-            <translation type="unfinished" />
+            <translation>Referans arama yöntemi</translation>
         </message>
         <message>
             <source>Homing Speeds</source>
-            <translation type="unfinished" />
+            <translation>Referans arama hızları</translation>
         </message>
         <message>
             <source>Homing speed during search for switch</source>
-            <translation type="unfinished" />
+            <translation>Anahtar arama sırasında referans hızı</translation>
         </message>
         <message>
             <source>Homing speed during search for zero</source>
-            <translation type="unfinished" />
+            <translation>Sıfır arama sırasında referans hızı</translation>
         </message>
         <message>
             <source>Homing acceleration</source>
-            <translation type="unfinished" />
+            <translation>Referans arama ivmesi</translation>
         </message>
         <message>
             <source>Profile jerk 1</source>
-            <translation type="unfinished" />
+            <translation>Profil sarsıntısı 1</translation>
         </message>
         <message>
             <source>Max acceleration</source>
-            <translation type="unfinished" />
+            <translation>En yüksek ivme</translation>
         </message>
         <message>
             <source>Max deceleration</source>
-            <translation type="unfinished" />
+            <translation>En yüksek yavaşlama</translation>
         </message>
         <message>
             <source>Additional Position Actual Value</source>
-            <translation type="unfinished" />
+            <translation>Ek gerçek konum değeri</translation>
         </message>
         <message>
             <source>1st additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>1. ek gerçek konum değeri</translation>
         </message>
         <message>
             <source>2nd additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>2. ek gerçek konum değeri</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Increments</source>
-            <translation type="unfinished" />
+            <translation>Ek konum kodlayıcı çözünürlüğü: artışlar</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>1. ek konum kodlayıcı çözünürlüğü - kodlayıcı artışları</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>2. ek konum kodlayıcı çözünürlüğü - kodlayıcı artışları</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Motor Shaft</source>
-            <translation type="unfinished" />
+            <translation>Ek dişli oranı: motor mili</translation>
         </message>
         <message>
             <source>1st additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>1. ek dişli oranı - motor mili devirleri</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>2. ek dişli oranı - motor mili devirleri</translation>
         </message>
         <message>
             <source>Additional Feed Constant Feed</source>
-            <translation type="unfinished" />
+            <translation>Ek ilerleme sabiti: ilerleme</translation>
         </message>
         <message>
             <source>1st additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>1. ek ilerleme sabiti - ilerleme</translation>
         </message>
         <message>
             <source>2nd additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>2. ek ilerleme sabiti - ilerleme</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Revolutions</source>
-            <translation type="unfinished" />
+            <translation>Ek konum kodlayıcı çözünürlüğü: devirler</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>1. ek konum kodlayıcı çözünürlüğü - motor devirleri</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>2. ek konum kodlayıcı çözünürlüğü - motor devirleri</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>Ek dişli oranı: tahrik mili</translation>
         </message>
         <message>
             <source>1st additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>1. ek dişli oranı - tahrik mili devirleri</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>2. ek dişli oranı - tahrik mili devirleri</translation>
         </message>
         <message>
             <source>Additional Feed Constant Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>Ek ilerleme sabiti: tahrik mili</translation>
         </message>
         <message>
             <source>1st additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>1. ek ilerleme sabiti - tahrik mili devirleri</translation>
         </message>
         <message>
             <source>2nd additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>2. ek ilerleme sabiti - tahrik mili devirleri</translation>
         </message>
         <message>
             <source>Position demand internal value</source>
-            <translation type="unfinished" />
+            <translation>Dahili konum istek değeri</translation>
         </message>
         <message>
             <source>Digital inputs</source>
-            <translation type="unfinished" />
+            <translation>Dijital girişler</translation>
         </message>
         <message>
             <source>Target velocity</source>
-            <translation type="unfinished" />
+            <translation>Hedef hız</translation>
         </message>
         <message>
             <source>Counter0</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 0</translation>
         </message>
         <message>
             <source>Counter0 Value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 0: değer</translation>
         </message>
         <message>
             <source>Counter0 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 0: hesaplanan değer</translation>
         </message>
         <message>
             <source>Counter0 Control bit</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 0: kontrol biti</translation>
         </message>
         <message>
             <source>Counter0 Initial value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 0: başlangıç değeri</translation>
         </message>
         <message>
             <source>Counter0 Mode</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 0: mod</translation>
         </message>
         <message>
             <source>Counter0 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 0: hesaplama modu</translation>
         </message>
         <message>
             <source>Counter0 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 0: örnekleme süresi</translation>
         </message>
         <message>
             <source>Counter1</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 1</translation>
         </message>
         <message>
             <source>Counter1 Value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 1: değer</translation>
         </message>
         <message>
             <source>Counter1 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 1: hesaplanan değer</translation>
         </message>
         <message>
             <source>Counter1 Control bit</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 1: kontrol biti</translation>
         </message>
         <message>
             <source>Counter1 Initial value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 1: başlangıç değeri</translation>
         </message>
         <message>
             <source>Counter1 Mode</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 1: mod</translation>
         </message>
         <message>
             <source>Counter1 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 1: hesaplama modu</translation>
         </message>
         <message>
             <source>Counter1 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 1: örnekleme süresi</translation>
         </message>
         <message>
             <source>Counter2</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 2</translation>
         </message>
         <message>
             <source>Counter2 Value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 2: değer</translation>
         </message>
         <message>
             <source>Counter2 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 2: hesaplanan değer</translation>
         </message>
         <message>
             <source>Counter2 Control bit</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 2: kontrol biti</translation>
         </message>
         <message>
             <source>Counter2 Initial value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 2: başlangıç değeri</translation>
         </message>
         <message>
             <source>Counter2 Mode</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 2: mod</translation>
         </message>
         <message>
             <source>Counter2 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 2: hesaplama modu</translation>
         </message>
         <message>
             <source>Counter2 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 2: örnekleme süresi</translation>
         </message>
         <message>
             <source>Counter3</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 3</translation>
         </message>
         <message>
             <source>Counter3 Value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 3: değer</translation>
         </message>
         <message>
             <source>Counter3 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 3: hesaplanan değer</translation>
         </message>
         <message>
             <source>Counter3 Control bit</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 3: kontrol biti</translation>
         </message>
         <message>
             <source>Counter3 Initial value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 3: başlangıç değeri</translation>
         </message>
         <message>
             <source>Counter3 Mode</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 3: mod</translation>
         </message>
         <message>
             <source>Counter3 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 3: hesaplama modu</translation>
         </message>
         <message>
             <source>Counter3 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 3: örnekleme süresi</translation>
         </message>
         <message>
             <source>Module Mode</source>
@@ -1143,15 +1143,15 @@
         <name>CouplerList</name>
         <message>
             <source>Coupler catalog '%1' cannot be read; no coupler models are available.</source>
-            <translation type="unfinished" />
+            <translation>'%1' kuplör kataloğu okunamıyor; kullanılabilir kuplör modeli yok.</translation>
         </message>
         <message>
             <source>product code '%1' is not a number; the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>'%1' ürün kodu bir sayı değil; satır atlandı.</translation>
         </message>
         <message>
             <source>the module catalog has no built-in I/O terminal (product code 0xFFFF); placeholder modules are used.</source>
-            <translation type="unfinished" />
+            <translation>modül kataloğunda dahili G/Ç terminali (ürün kodu 0xFFFF) yok; yer tutucu modüller kullanılıyor.</translation>
         </message>
     </context>
     <context>
@@ -1407,67 +1407,67 @@
         </message>
         <message>
             <source>DI Function</source>
-            <translation type="unfinished" />
+            <translation>DI işlevi</translation>
         </message>
         <message>
             <source>DI 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 1 işlevi</translation>
         </message>
         <message>
             <source>DI 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 2 işlevi</translation>
         </message>
         <message>
             <source>DI 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 3 işlevi</translation>
         </message>
         <message>
             <source>DI 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 4 işlevi</translation>
         </message>
         <message>
             <source>DI A Function</source>
-            <translation type="unfinished" />
+            <translation>DI A işlevi</translation>
         </message>
         <message>
             <source>DI B Function</source>
-            <translation type="unfinished" />
+            <translation>DI B işlevi</translation>
         </message>
         <message>
             <source>DI Z Function</source>
-            <translation type="unfinished" />
+            <translation>DI Z işlevi</translation>
         </message>
         <message>
             <source>DI Filter</source>
-            <translation type="unfinished" />
+            <translation>DI filtresi</translation>
         </message>
         <message>
             <source>DI 1 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 1 filtresi</translation>
         </message>
         <message>
             <source>DI 2 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 2 filtresi</translation>
         </message>
         <message>
             <source>DI 3 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 3 filtresi</translation>
         </message>
         <message>
             <source>DI 4 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 4 filtresi</translation>
         </message>
         <message>
             <source>DI A Filter</source>
-            <translation type="unfinished" />
+            <translation>DI A filtresi</translation>
         </message>
         <message>
             <source>DI B Filter</source>
-            <translation type="unfinished" />
+            <translation>DI B filtresi</translation>
         </message>
         <message>
             <source>DI Z Filter</source>
-            <translation type="unfinished" />
+            <translation>DI Z filtresi</translation>
         </message>
         <message>
             <source>Digital Output</source>
@@ -1475,11 +1475,11 @@
         </message>
         <message>
             <source>DO byte 0</source>
-            <translation type="unfinished" />
+            <translation>DO baytı 0</translation>
         </message>
         <message>
             <source>DO status byte 0</source>
-            <translation type="unfinished" />
+            <translation>DO durum baytı 0</translation>
         </message>
         <message>
             <source>Pulse Output Method</source>
@@ -1491,271 +1491,271 @@
         </message>
         <message>
             <source>DO Function</source>
-            <translation type="unfinished" />
+            <translation>DO işlevi</translation>
         </message>
         <message>
             <source>DO 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 1 işlevi</translation>
         </message>
         <message>
             <source>DO 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 2 işlevi</translation>
         </message>
         <message>
             <source>DO 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 3 işlevi</translation>
         </message>
         <message>
             <source>DO 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 4 işlevi</translation>
         </message>
         <message>
             <source>DO A Function</source>
-            <translation type="unfinished" />
+            <translation>DO A işlevi</translation>
         </message>
         <message>
             <source>DO B Function</source>
-            <translation type="unfinished" />
+            <translation>DO B işlevi</translation>
         </message>
         <message>
             <source>DO Abort Connection Option</source>
-            <translation type="unfinished" />
+            <translation>DO bağlantı kesilme seçeneği</translation>
         </message>
         <message>
             <source>DO 1 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 1 bağlantı kesilme seçeneği</translation>
         </message>
         <message>
             <source>DO 2 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 2 bağlantı kesilme seçeneği</translation>
         </message>
         <message>
             <source>DO 3 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 3 bağlantı kesilme seçeneği</translation>
         </message>
         <message>
             <source>DO 4 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 4 bağlantı kesilme seçeneği</translation>
         </message>
         <message>
             <source>DO A abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO A bağlantı kesilme seçeneği</translation>
         </message>
         <message>
             <source>DO B abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO B bağlantı kesilme seçeneği</translation>
         </message>
         <message>
             <source>PWM Output Setting</source>
-            <translation type="unfinished" />
+            <translation>PWM çıkış ayarı</translation>
         </message>
         <message>
             <source>PWM Output D0 setting</source>
-            <translation type="unfinished" />
+            <translation>PWM çıkışı D0 ayarı</translation>
         </message>
         <message>
             <source>PWM Output D1/PB setting</source>
-            <translation type="unfinished" />
+            <translation>PWM çıkışı D1/PB ayarı</translation>
         </message>
         <message>
             <source>Setting0</source>
-            <translation type="unfinished" />
+            <translation>Ayar 0</translation>
         </message>
         <message>
             <source>Setting0 Motion Cycle Time</source>
-            <translation type="unfinished" />
+            <translation>Ayar 0: hareket çevrim süresi</translation>
         </message>
         <message>
             <source>Setting0 V Bias</source>
-            <translation type="unfinished" />
+            <translation>Ayar 0: hız ofseti</translation>
         </message>
         <message>
             <source>Backlash compensation (pulse)</source>
-            <translation type="unfinished" />
+            <translation>Boşluk kompanzasyonu (darbe)</translation>
         </message>
         <message>
             <source>Additional Position Modulo Range</source>
-            <translation type="unfinished" />
+            <translation>Ek konum modül aralığı</translation>
         </message>
         <message>
             <source>1st additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>1. ek konum modül aralığı</translation>
         </message>
         <message>
             <source>2nd additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>2. ek konum modül aralığı</translation>
         </message>
         <message>
             <source>Additional Home Offset</source>
-            <translation type="unfinished" />
+            <translation>Ek referans ofseti</translation>
         </message>
         <message>
             <source>1st additional home offset</source>
-            <translation type="unfinished" />
+            <translation>1. ek referans ofseti</translation>
         </message>
         <message>
             <source>2nd additional home offset</source>
-            <translation type="unfinished" />
+            <translation>2. ek referans ofseti</translation>
         </message>
         <message>
             <source>Gear</source>
-            <translation type="unfinished" />
+            <translation>Elektronik dişli</translation>
         </message>
         <message>
             <source>Gear Master Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>Dişli: ana yön sınırı</translation>
         </message>
         <message>
             <source>Gear Slave (PU) Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>Dişli: bağımlı (PU) yön sınırı</translation>
         </message>
         <message>
             <source>Gear Moving Average Size</source>
-            <translation type="unfinished" />
+            <translation>Dişli: hareketli ortalama boyutu</translation>
         </message>
         <message>
             <source>Gear Following error window</source>
-            <translation type="unfinished" />
+            <translation>Dişli: takip hatası penceresi</translation>
         </message>
         <message>
             <source>Gear Following error time out</source>
-            <translation type="unfinished" />
+            <translation>Dişli: takip hatası zaman aşımı</translation>
         </message>
         <message>
             <source>Sub Error code</source>
-            <translation type="unfinished" />
+            <translation>Alt hata kodu</translation>
         </message>
         <message>
             <source>CAM</source>
-            <translation type="unfinished" />
+            <translation>Elektronik kam</translation>
         </message>
         <message>
             <source>CAM MasterOffset</source>
-            <translation type="unfinished" />
+            <translation>Kam: ana ofset</translation>
         </message>
         <message>
             <source>CAM SlaveOffset</source>
-            <translation type="unfinished" />
+            <translation>Kam: bağımlı ofset</translation>
         </message>
         <message>
             <source>CAM StartMode (Slave Start Direction)</source>
-            <translation type="unfinished" />
+            <translation>Kam: başlatma modu (bağımlı başlama yönü)</translation>
         </message>
         <message>
             <source>CAM EngageMode (Master)</source>
-            <translation type="unfinished" />
+            <translation>Kam: bağlanma modu (ana)</translation>
         </message>
         <message>
             <source>CAM EngagePosition (Master)</source>
-            <translation type="unfinished" />
+            <translation>Kam: bağlanma konumu (ana)</translation>
         </message>
         <message>
             <source>CAM EngageDirection (Master)</source>
-            <translation type="unfinished" />
+            <translation>Kam: bağlanma yönü (ana)</translation>
         </message>
         <message>
             <source>Motion Output Setting</source>
-            <translation type="unfinished" />
+            <translation>Hareket çıkışı ayarı</translation>
         </message>
         <message>
             <source>Motion Output Setting 0</source>
-            <translation type="unfinished" />
+            <translation>Hareket çıkışı ayarı 0</translation>
         </message>
         <message>
             <source>Motion Output Setting 1</source>
-            <translation type="unfinished" />
+            <translation>Hareket çıkışı ayarı 1</translation>
         </message>
         <message>
             <source>Motion Output Setting 2</source>
-            <translation type="unfinished" />
+            <translation>Hareket çıkışı ayarı 2</translation>
         </message>
         <message>
             <source>Capture Channel Enable Byte 0</source>
-            <translation type="unfinished" />
+            <translation>Yakalama kanalı etkinleştirme baytı 0</translation>
         </message>
         <message>
             <source>Capture status byte 0</source>
-            <translation type="unfinished" />
+            <translation>Yakalama durum baytı 0</translation>
         </message>
         <message>
             <source>Capture Setting</source>
-            <translation type="unfinished" />
+            <translation>Yakalama ayarı</translation>
         </message>
         <message>
             <source>Capture Setting Ch0</source>
-            <translation type="unfinished" />
+            <translation>Yakalama ayarı, kanal 0</translation>
         </message>
         <message>
             <source>Capture Setting Ch1</source>
-            <translation type="unfinished" />
+            <translation>Yakalama ayarı, kanal 1</translation>
         </message>
         <message>
             <source>Capture Setting Ch2</source>
-            <translation type="unfinished" />
+            <translation>Yakalama ayarı, kanal 2</translation>
         </message>
         <message>
             <source>Capture Setting Ch3</source>
-            <translation type="unfinished" />
+            <translation>Yakalama ayarı, kanal 3</translation>
         </message>
         <message>
             <source>Capture Setting Ch4</source>
-            <translation type="unfinished" />
+            <translation>Yakalama ayarı, kanal 4</translation>
         </message>
         <message>
             <source>Capture Setting Ch5</source>
-            <translation type="unfinished" />
+            <translation>Yakalama ayarı, kanal 5</translation>
         </message>
         <message>
             <source>Capture Value</source>
-            <translation type="unfinished" />
+            <translation>Yakalama değeri</translation>
         </message>
         <message>
             <source>Capture Value 0</source>
-            <translation type="unfinished" />
+            <translation>Yakalama değeri 0</translation>
         </message>
         <message>
             <source>Capture Value 1</source>
-            <translation type="unfinished" />
+            <translation>Yakalama değeri 1</translation>
         </message>
         <message>
             <source>Capture Value 2</source>
-            <translation type="unfinished" />
+            <translation>Yakalama değeri 2</translation>
         </message>
         <message>
             <source>Capture Value 3</source>
-            <translation type="unfinished" />
+            <translation>Yakalama değeri 3</translation>
         </message>
         <message>
             <source>Capture Value 4</source>
-            <translation type="unfinished" />
+            <translation>Yakalama değeri 4</translation>
         </message>
         <message>
             <source>Capture Value 5</source>
-            <translation type="unfinished" />
+            <translation>Yakalama değeri 5</translation>
         </message>
         <message>
             <source>Motion Trigger Setting</source>
-            <translation type="unfinished" />
+            <translation>Hareket tetikleme ayarı</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 0</source>
-            <translation type="unfinished" />
+            <translation>Hareket tetikleme ayarı 0</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 1</source>
-            <translation type="unfinished" />
+            <translation>Hareket tetikleme ayarı 1</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 2</source>
-            <translation type="unfinished" />
+            <translation>Hareket tetikleme ayarı 2</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 3</source>
-            <translation type="unfinished" />
+            <translation>Hareket tetikleme ayarı 3</translation>
         </message>
         <message>
             <source>Abort connection option code</source>
-            <translation type="unfinished" />
+            <translation>Bağlantı kesilme seçenek kodu</translation>
         </message>
         <message>
             <source>Error code</source>
@@ -1763,391 +1763,391 @@
         </message>
         <message>
             <source>Controlword</source>
-            <translation type="unfinished" />
+            <translation>Kontrol sözcüğü</translation>
         </message>
         <message>
             <source>Statusword</source>
-            <translation type="unfinished" />
+            <translation>Durum sözcüğü</translation>
         </message>
         <message>
             <source>Fault reaction option code</source>
-            <translation type="unfinished" />
+            <translation>Arıza tepki seçenek kodu</translation>
         </message>
         <message>
             <source>Mode of operation</source>
-            <translation type="unfinished" />
+            <translation>Çalışma modu</translation>
         </message>
         <message>
             <source>Mode of operation display</source>
-            <translation type="unfinished" />
+            <translation>Çalışma modu göstergesi</translation>
         </message>
         <message>
             <source>Position demand value</source>
-            <translation type="unfinished" />
+            <translation>Konum istek değeri</translation>
         </message>
         <message>
             <source>Position actual internal value</source>
-            <translation type="unfinished" />
+            <translation>Dahili gerçek konum değeri</translation>
         </message>
         <message>
             <source>Position actual value</source>
-            <translation type="unfinished" />
+            <translation>Gerçek konum değeri</translation>
         </message>
         <message>
             <source>Velocity demand value</source>
-            <translation type="unfinished" />
+            <translation>Hız istek değeri</translation>
         </message>
         <message>
             <source>Velocity actual value</source>
-            <translation type="unfinished" />
+            <translation>Gerçek hız değeri</translation>
         </message>
         <message>
             <source>Target Position</source>
-            <translation type="unfinished" />
+            <translation>Hedef konum</translation>
         </message>
         <message>
             <source>Position Range Limit</source>
-            <translation type="unfinished" />
+            <translation>Konum aralığı sınırı</translation>
         </message>
         <message>
             <source>Min position range limit</source>
-            <translation type="unfinished" />
+            <translation>En küçük konum aralığı sınırı</translation>
         </message>
         <message>
             <source>Max position range limit</source>
-            <translation type="unfinished" />
+            <translation>En büyük konum aralığı sınırı</translation>
         </message>
         <message>
             <source>Home offset</source>
-            <translation type="unfinished" />
+            <translation>Referans ofseti</translation>
         </message>
         <message>
             <source>Software Position Limit</source>
-            <translation type="unfinished" />
+            <translation>Yazılım konum sınırı</translation>
         </message>
         <message>
             <source>Min position limit</source>
-            <translation type="unfinished" />
+            <translation>En küçük konum sınırı</translation>
         </message>
         <message>
             <source>Max position limit</source>
-            <translation type="unfinished" />
+            <translation>En büyük konum sınırı</translation>
         </message>
         <message>
             <source>Max profile velocity</source>
-            <translation type="unfinished" />
+            <translation>En yüksek profil hızı</translation>
         </message>
         <message>
             <source>Max motor speed</source>
-            <translation type="unfinished" />
+            <translation>En yüksek motor hızı</translation>
         </message>
         <message>
             <source>Profile velocity</source>
-            <translation type="unfinished" />
+            <translation>Profil hızı</translation>
         </message>
         <message>
             <source>Profile acceleration</source>
-            <translation type="unfinished" />
+            <translation>Profil ivmesi</translation>
         </message>
         <message>
             <source>Profile deceleration</source>
-            <translation type="unfinished" />
+            <translation>Profil yavaşlaması</translation>
         </message>
         <message>
             <source>Quick stop deceleration</source>
-            <translation type="unfinished" />
+            <translation>Hızlı durdurma yavaşlaması</translation>
         </message>
         <message>
             <source>Position Encoder Resolution</source>
-            <translation type="unfinished" />
+            <translation>Konum kodlayıcı çözünürlüğü</translation>
         </message>
         <message>
             <source>Encoder increments</source>
-            <translation type="unfinished" />
+            <translation>Kodlayıcı artışları</translation>
         </message>
         <message>
             <source>Motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>Motor devirleri</translation>
         </message>
         <message>
             <source>Gear Ratio</source>
-            <translation type="unfinished" />
+            <translation>Dişli oranı</translation>
         </message>
         <message>
             <source>Motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>Motor mili devirleri</translation>
         </message>
         <message>
             <source>Driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>Tahrik mili devirleri</translation>
         </message>
         <message>
             <source>Feed Constant</source>
-            <translation type="unfinished" />
+            <translation>İlerleme sabiti</translation>
         </message>
         <message>
             <source>Feed</source>
-            <translation type="unfinished" />
+            <translation>İlerleme</translation>
         </message>
         <message>
             <source>Shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>Mil devirleri</translation>
         </message>
         <message>
             <source>Homing method</source>
-            <translation type="unfinished" />
+            <translation>Referans arama yöntemi</translation>
         </message>
         <message>
             <source>Homing Speeds</source>
-            <translation type="unfinished" />
+            <translation>Referans arama hızları</translation>
         </message>
         <message>
             <source>Homing speed during search for switch</source>
-            <translation type="unfinished" />
+            <translation>Anahtar arama sırasında referans hızı</translation>
         </message>
         <message>
             <source>Homing speed during search for zero</source>
-            <translation type="unfinished" />
+            <translation>Sıfır arama sırasında referans hızı</translation>
         </message>
         <message>
             <source>Homing acceleration</source>
-            <translation type="unfinished" />
+            <translation>Referans arama ivmesi</translation>
         </message>
         <message>
             <source>Profile jerk 1</source>
-            <translation type="unfinished" />
+            <translation>Profil sarsıntısı 1</translation>
         </message>
         <message>
             <source>Max acceleration</source>
-            <translation type="unfinished" />
+            <translation>En yüksek ivme</translation>
         </message>
         <message>
             <source>Max deceleration</source>
-            <translation type="unfinished" />
+            <translation>En yüksek yavaşlama</translation>
         </message>
         <message>
             <source>Additional Position Actual Value</source>
-            <translation type="unfinished" />
+            <translation>Ek gerçek konum değeri</translation>
         </message>
         <message>
             <source>1st additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>1. ek gerçek konum değeri</translation>
         </message>
         <message>
             <source>2nd additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>2. ek gerçek konum değeri</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Increments</source>
-            <translation type="unfinished" />
+            <translation>Ek konum kodlayıcı çözünürlüğü: artışlar</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>1. ek konum kodlayıcı çözünürlüğü - kodlayıcı artışları</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>2. ek konum kodlayıcı çözünürlüğü - kodlayıcı artışları</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Motor Shaft</source>
-            <translation type="unfinished" />
+            <translation>Ek dişli oranı: motor mili</translation>
         </message>
         <message>
             <source>1st additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>1. ek dişli oranı - motor mili devirleri</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>2. ek dişli oranı - motor mili devirleri</translation>
         </message>
         <message>
             <source>Additional Feed Constant Feed</source>
-            <translation type="unfinished" />
+            <translation>Ek ilerleme sabiti: ilerleme</translation>
         </message>
         <message>
             <source>1st additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>1. ek ilerleme sabiti - ilerleme</translation>
         </message>
         <message>
             <source>2nd additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>2. ek ilerleme sabiti - ilerleme</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Revolutions</source>
-            <translation type="unfinished" />
+            <translation>Ek konum kodlayıcı çözünürlüğü: devirler</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>1. ek konum kodlayıcı çözünürlüğü - motor devirleri</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>2. ek konum kodlayıcı çözünürlüğü - motor devirleri</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>Ek dişli oranı: tahrik mili</translation>
         </message>
         <message>
             <source>1st additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>1. ek dişli oranı - tahrik mili devirleri</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>2. ek dişli oranı - tahrik mili devirleri</translation>
         </message>
         <message>
             <source>Additional Feed Constant Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>Ek ilerleme sabiti: tahrik mili</translation>
         </message>
         <message>
             <source>1st additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>1. ek ilerleme sabiti - tahrik mili devirleri</translation>
         </message>
         <message>
             <source>2nd additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>2. ek ilerleme sabiti - tahrik mili devirleri</translation>
         </message>
         <message>
             <source>Position demand internal value</source>
-            <translation type="unfinished" />
+            <translation>Dahili konum istek değeri</translation>
         </message>
         <message>
             <source>Digital inputs</source>
-            <translation type="unfinished" />
+            <translation>Dijital girişler</translation>
         </message>
         <message>
             <source>Target velocity</source>
-            <translation type="unfinished" />
+            <translation>Hedef hız</translation>
         </message>
         <message>
             <source>Counter0</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 0</translation>
         </message>
         <message>
             <source>Counter0 Value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 0: değer</translation>
         </message>
         <message>
             <source>Counter0 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 0: hesaplanan değer</translation>
         </message>
         <message>
             <source>Counter0 Control bit</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 0: kontrol biti</translation>
         </message>
         <message>
             <source>Counter0 Initial value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 0: başlangıç değeri</translation>
         </message>
         <message>
             <source>Counter0 Mode</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 0: mod</translation>
         </message>
         <message>
             <source>Counter0 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 0: hesaplama modu</translation>
         </message>
         <message>
             <source>Counter0 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 0: örnekleme süresi</translation>
         </message>
         <message>
             <source>Counter1</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 1</translation>
         </message>
         <message>
             <source>Counter1 Value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 1: değer</translation>
         </message>
         <message>
             <source>Counter1 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 1: hesaplanan değer</translation>
         </message>
         <message>
             <source>Counter1 Control bit</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 1: kontrol biti</translation>
         </message>
         <message>
             <source>Counter1 Initial value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 1: başlangıç değeri</translation>
         </message>
         <message>
             <source>Counter1 Mode</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 1: mod</translation>
         </message>
         <message>
             <source>Counter1 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 1: hesaplama modu</translation>
         </message>
         <message>
             <source>Counter1 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 1: örnekleme süresi</translation>
         </message>
         <message>
             <source>Counter2</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 2</translation>
         </message>
         <message>
             <source>Counter2 Value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 2: değer</translation>
         </message>
         <message>
             <source>Counter2 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 2: hesaplanan değer</translation>
         </message>
         <message>
             <source>Counter2 Control bit</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 2: kontrol biti</translation>
         </message>
         <message>
             <source>Counter2 Initial value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 2: başlangıç değeri</translation>
         </message>
         <message>
             <source>Counter2 Mode</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 2: mod</translation>
         </message>
         <message>
             <source>Counter2 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 2: hesaplama modu</translation>
         </message>
         <message>
             <source>Counter2 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 2: örnekleme süresi</translation>
         </message>
         <message>
             <source>Counter3</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 3</translation>
         </message>
         <message>
             <source>Counter3 Value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 3: değer</translation>
         </message>
         <message>
             <source>Counter3 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 3: hesaplanan değer</translation>
         </message>
         <message>
             <source>Counter3 Control bit</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 3: kontrol biti</translation>
         </message>
         <message>
             <source>Counter3 Initial value</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 3: başlangıç değeri</translation>
         </message>
         <message>
             <source>Counter3 Mode</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 3: mod</translation>
         </message>
         <message>
             <source>Counter3 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 3: hesaplama modu</translation>
         </message>
         <message>
             <source>Counter3 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>Sayaç 3: örnekleme süresi</translation>
         </message>
         <message>
             <source>Module Mode</source>
@@ -2654,67 +2654,67 @@
         <name>KSTXmlParser</name>
         <message>
             <source>at line %1</source>
-            <translation type="unfinished" />
+            <translation>(satır %1)</translation>
         </message>
         <message>
             <source>the end of the file</source>
-            <translation type="unfinished" />
+            <translation>dosya sonu</translation>
         </message>
         <message>
             <source>XML error at line %1, column %2: %3</source>
-            <translation type="unfinished" />
+            <translation>XML hatası, satır %1, sütun %2: %3</translation>
         </message>
         <message>
             <source>Expected %1 but found %2 %3.</source>
-            <translation type="unfinished" />
+            <translation>%1 bekleniyordu ancak %2 bulundu %3.</translation>
         </message>
         <message>
             <source>&lt;%1&gt; at line %2 must not contain elements, found %3 %4.</source>
-            <translation type="unfinished" />
+            <translation>Satır %2 üzerindeki &lt;%1&gt; öğe içermemeli, %3 bulundu %4.</translation>
         </message>
         <message>
             <source>Motion group "%1" at line %2 holds %3 bytes; a motion group holds at most %4 bytes.</source>
-            <translation type="unfinished" />
+            <translation>Satır %2 üzerindeki "%1" hareket grubu %3 bayt içeriyor; bir hareket grubu en fazla %4 bayt içerir.</translation>
         </message>
         <message>
             <source>Motion object "%1" at line %2 is %3 bytes long; a motion object holds at most %4 bytes.</source>
-            <translation type="unfinished" />
+            <translation>Satır %2 üzerindeki "%1" hareket nesnesi %3 bayt uzunluğunda; bir hareket nesnesi en fazla %4 bayt içerir.</translation>
         </message>
         <message>
             <source>a member default</source>
-            <translation type="unfinished" />
+            <translation>bir üye varsayılanı</translation>
         </message>
         <message>
             <source>%1: DefaultValue %2 of &lt;Ref&gt; "%3" at line %4.</source>
-            <translation type="unfinished" />
+            <translation>%1: Satır %4 üzerindeki &lt;Ref&gt; "%3" öğesinin DefaultValue değeri %2.</translation>
         </message>
         <message>
             <source>&lt;Ref&gt; "%1" at line %2 is %3 words long; a register block holds at most %4 words.</source>
-            <translation type="unfinished" />
+            <translation>Satır %2 üzerindeki &lt;Ref&gt; "%1" %3 sözcük uzunluğunda; bir yazmaç bloğu en fazla %4 sözcük içerir.</translation>
         </message>
         <message>
             <source>&lt;Ref&gt; "%1" at line %2 nests groups deeper than %3 levels.</source>
-            <translation type="unfinished" />
+            <translation>Satır %2 üzerindeki &lt;Ref&gt; "%1" grupları %3 düzeyden daha derin iç içe yerleştiriyor.</translation>
         </message>
         <message>
             <source>%1: Number "%2" of command "%3" %4.</source>
-            <translation type="unfinished" />
+            <translation>%1: "%3" komutunun Number değeri "%2" %4.</translation>
         </message>
         <message>
             <source>tag has wrong attribute</source>
-            <translation type="unfinished" />
+            <translation>etiketin özniteliği yanlış</translation>
         </message>
         <message>
             <source>&lt;%1&gt; %2 must have ID as its first attribute.</source>
-            <translation type="unfinished" />
+            <translation>&lt;%1&gt; %2 ilk özniteliği olarak ID içermelidir.</translation>
         </message>
         <message>
             <source>The file %1 is missing.</source>
-            <translation type="unfinished" />
+            <translation>%1 dosyası eksik.</translation>
         </message>
         <message>
             <source>The file %1 cannot be read: %2</source>
-            <translation type="unfinished" />
+            <translation>%1 dosyası okunamıyor: %2</translation>
         </message>
     </context>
     <context>
@@ -2744,15 +2744,15 @@
         <name>ModuleList</name>
         <message>
             <source>Module catalog '%1' cannot be read; no module models are available.</source>
-            <translation type="unfinished" />
+            <translation>'%1' modül kataloğu okunamıyor; kullanılabilir modül modeli yok.</translation>
         </message>
         <message>
             <source>kind %1 is no module kind (0 to 4); the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>%1 türü bir modül türü (0 ile 4) değil; satır atlandı.</translation>
         </message>
         <message>
             <source>product code '%1' is not a number; the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>'%1' ürün kodu bir sayı değil; satır atlandı.</translation>
         </message>
     </context>
     <context>
@@ -3597,11 +3597,11 @@
         <name>readCsvFile</name>
         <message>
             <source>%1 fields where %2 are needed; the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>%2 alan gerekirken %1 alan var; satır atlandı.</translation>
         </message>
         <message>
             <source>%1, row %2: %3</source>
-            <translation type="unfinished" />
+            <translation>%1, satır %2: %3</translation>
         </message>
     </context>
     <context>

@@ -170,19 +170,19 @@
         </message>
         <message>
             <source>%1 %2 is out of range; %3 is used.</source>
-            <translation type="unfinished" />
+            <translation>%1:%2 超出范围;使用 %3。</translation>
         </message>
         <message>
             <source>Input count</source>
-            <translation type="unfinished" />
+            <translation>输入数</translation>
         </message>
         <message>
             <source>Output count</source>
-            <translation type="unfinished" />
+            <translation>输出数</translation>
         </message>
         <message>
             <source>Output count %1 is more than a %2 module holds; %3 is used.</source>
-            <translation type="unfinished" />
+            <translation>输出数 %1 超过 %2 模块的容量;使用 %3。</translation>
         </message>
     </context>
     <context>
@@ -349,67 +349,67 @@
         </message>
         <message>
             <source>DI Function</source>
-            <translation type="unfinished" />
+            <translation>DI 功能</translation>
         </message>
         <message>
             <source>DI 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 1 功能</translation>
         </message>
         <message>
             <source>DI 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 2 功能</translation>
         </message>
         <message>
             <source>DI 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 3 功能</translation>
         </message>
         <message>
             <source>DI 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 4 功能</translation>
         </message>
         <message>
             <source>DI A Function</source>
-            <translation type="unfinished" />
+            <translation>DI A 功能</translation>
         </message>
         <message>
             <source>DI B Function</source>
-            <translation type="unfinished" />
+            <translation>DI B 功能</translation>
         </message>
         <message>
             <source>DI Z Function</source>
-            <translation type="unfinished" />
+            <translation>DI Z 功能</translation>
         </message>
         <message>
             <source>DI Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 滤波</translation>
         </message>
         <message>
             <source>DI 1 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 1 滤波</translation>
         </message>
         <message>
             <source>DI 2 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 2 滤波</translation>
         </message>
         <message>
             <source>DI 3 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 3 滤波</translation>
         </message>
         <message>
             <source>DI 4 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 4 滤波</translation>
         </message>
         <message>
             <source>DI A Filter</source>
-            <translation type="unfinished" />
+            <translation>DI A 滤波</translation>
         </message>
         <message>
             <source>DI B Filter</source>
-            <translation type="unfinished" />
+            <translation>DI B 滤波</translation>
         </message>
         <message>
             <source>DI Z Filter</source>
-            <translation type="unfinished" />
+            <translation>DI Z 滤波</translation>
         </message>
         <message>
             <source>Digital Output</source>
@@ -417,11 +417,11 @@
         </message>
         <message>
             <source>DO byte 0</source>
-            <translation type="unfinished" />
+            <translation>DO 字节 0</translation>
         </message>
         <message>
             <source>DO status byte 0</source>
-            <translation type="unfinished" />
+            <translation>DO 状态字节 0</translation>
         </message>
         <message>
             <source>Pulse Output Method</source>
@@ -433,271 +433,271 @@
         </message>
         <message>
             <source>DO Function</source>
-            <translation type="unfinished" />
+            <translation>DO 功能</translation>
         </message>
         <message>
             <source>DO 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 1 功能</translation>
         </message>
         <message>
             <source>DO 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 2 功能</translation>
         </message>
         <message>
             <source>DO 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 3 功能</translation>
         </message>
         <message>
             <source>DO 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 4 功能</translation>
         </message>
         <message>
             <source>DO A Function</source>
-            <translation type="unfinished" />
+            <translation>DO A 功能</translation>
         </message>
         <message>
             <source>DO B Function</source>
-            <translation type="unfinished" />
+            <translation>DO B 功能</translation>
         </message>
         <message>
             <source>DO Abort Connection Option</source>
-            <translation type="unfinished" />
+            <translation>DO 连接中断选项</translation>
         </message>
         <message>
             <source>DO 1 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 1 连接中断选项</translation>
         </message>
         <message>
             <source>DO 2 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 2 连接中断选项</translation>
         </message>
         <message>
             <source>DO 3 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 3 连接中断选项</translation>
         </message>
         <message>
             <source>DO 4 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 4 连接中断选项</translation>
         </message>
         <message>
             <source>DO A abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO A 连接中断选项</translation>
         </message>
         <message>
             <source>DO B abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO B 连接中断选项</translation>
         </message>
         <message>
             <source>PWM Output Setting</source>
-            <translation type="unfinished" />
+            <translation>PWM 输出设置</translation>
         </message>
         <message>
             <source>PWM Output D0 setting</source>
-            <translation type="unfinished" />
+            <translation>PWM 输出 D0 设置</translation>
         </message>
         <message>
             <source>PWM Output D1/PB setting</source>
-            <translation type="unfinished" />
+            <translation>PWM 输出 D1/PB 设置</translation>
         </message>
         <message>
             <source>Setting0</source>
-            <translation type="unfinished" />
+            <translation>设置 0</translation>
         </message>
         <message>
             <source>Setting0 Motion Cycle Time</source>
-            <translation type="unfinished" />
+            <translation>设置 0 运动周期时间</translation>
         </message>
         <message>
             <source>Setting0 V Bias</source>
-            <translation type="unfinished" />
+            <translation>设置 0 速度偏置</translation>
         </message>
         <message>
             <source>Backlash compensation (pulse)</source>
-            <translation type="unfinished" />
+            <translation>反向间隙补偿(脉冲)</translation>
         </message>
         <message>
             <source>Additional Position Modulo Range</source>
-            <translation type="unfinished" />
+            <translation>附加位置模数范围</translation>
         </message>
         <message>
             <source>1st additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>第 1 附加位置模数范围</translation>
         </message>
         <message>
             <source>2nd additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>第 2 附加位置模数范围</translation>
         </message>
         <message>
             <source>Additional Home Offset</source>
-            <translation type="unfinished" />
+            <translation>附加原点偏移</translation>
         </message>
         <message>
             <source>1st additional home offset</source>
-            <translation type="unfinished" />
+            <translation>第 1 附加原点偏移</translation>
         </message>
         <message>
             <source>2nd additional home offset</source>
-            <translation type="unfinished" />
+            <translation>第 2 附加原点偏移</translation>
         </message>
         <message>
             <source>Gear</source>
-            <translation type="unfinished" />
+            <translation>电子齿轮</translation>
         </message>
         <message>
             <source>Gear Master Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>齿轮主轴方向限制</translation>
         </message>
         <message>
             <source>Gear Slave (PU) Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>齿轮从轴(PU)方向限制</translation>
         </message>
         <message>
             <source>Gear Moving Average Size</source>
-            <translation type="unfinished" />
+            <translation>齿轮移动平均大小</translation>
         </message>
         <message>
             <source>Gear Following error window</source>
-            <translation type="unfinished" />
+            <translation>齿轮跟随误差窗口</translation>
         </message>
         <message>
             <source>Gear Following error time out</source>
-            <translation type="unfinished" />
+            <translation>齿轮跟随误差超时</translation>
         </message>
         <message>
             <source>Sub Error code</source>
-            <translation type="unfinished" />
+            <translation>子错误代码</translation>
         </message>
         <message>
             <source>CAM</source>
-            <translation type="unfinished" />
+            <translation>电子凸轮</translation>
         </message>
         <message>
             <source>CAM MasterOffset</source>
-            <translation type="unfinished" />
+            <translation>凸轮主轴偏移</translation>
         </message>
         <message>
             <source>CAM SlaveOffset</source>
-            <translation type="unfinished" />
+            <translation>凸轮从轴偏移</translation>
         </message>
         <message>
             <source>CAM StartMode (Slave Start Direction)</source>
-            <translation type="unfinished" />
+            <translation>凸轮启动模式(从轴启动方向)</translation>
         </message>
         <message>
             <source>CAM EngageMode (Master)</source>
-            <translation type="unfinished" />
+            <translation>凸轮啮合模式(主轴)</translation>
         </message>
         <message>
             <source>CAM EngagePosition (Master)</source>
-            <translation type="unfinished" />
+            <translation>凸轮啮合位置(主轴)</translation>
         </message>
         <message>
             <source>CAM EngageDirection (Master)</source>
-            <translation type="unfinished" />
+            <translation>凸轮啮合方向(主轴)</translation>
         </message>
         <message>
             <source>Motion Output Setting</source>
-            <translation type="unfinished" />
+            <translation>运动输出设置</translation>
         </message>
         <message>
             <source>Motion Output Setting 0</source>
-            <translation type="unfinished" />
+            <translation>运动输出设置 0</translation>
         </message>
         <message>
             <source>Motion Output Setting 1</source>
-            <translation type="unfinished" />
+            <translation>运动输出设置 1</translation>
         </message>
         <message>
             <source>Motion Output Setting 2</source>
-            <translation type="unfinished" />
+            <translation>运动输出设置 2</translation>
         </message>
         <message>
             <source>Capture Channel Enable Byte 0</source>
-            <translation type="unfinished" />
+            <translation>捕获通道使能字节 0</translation>
         </message>
         <message>
             <source>Capture status byte 0</source>
-            <translation type="unfinished" />
+            <translation>捕获状态字节 0</translation>
         </message>
         <message>
             <source>Capture Setting</source>
-            <translation type="unfinished" />
+            <translation>捕获设置</translation>
         </message>
         <message>
             <source>Capture Setting Ch0</source>
-            <translation type="unfinished" />
+            <translation>捕获设置 通道 0</translation>
         </message>
         <message>
             <source>Capture Setting Ch1</source>
-            <translation type="unfinished" />
+            <translation>捕获设置 通道 1</translation>
         </message>
         <message>
             <source>Capture Setting Ch2</source>
-            <translation type="unfinished" />
+            <translation>捕获设置 通道 2</translation>
         </message>
         <message>
             <source>Capture Setting Ch3</source>
-            <translation type="unfinished" />
+            <translation>捕获设置 通道 3</translation>
         </message>
         <message>
             <source>Capture Setting Ch4</source>
-            <translation type="unfinished" />
+            <translation>捕获设置 通道 4</translation>
         </message>
         <message>
             <source>Capture Setting Ch5</source>
-            <translation type="unfinished" />
+            <translation>捕获设置 通道 5</translation>
         </message>
         <message>
             <source>Capture Value</source>
-            <translation type="unfinished" />
+            <translation>捕获值</translation>
         </message>
         <message>
             <source>Capture Value 0</source>
-            <translation type="unfinished" />
+            <translation>捕获值 0</translation>
         </message>
         <message>
             <source>Capture Value 1</source>
-            <translation type="unfinished" />
+            <translation>捕获值 1</translation>
         </message>
         <message>
             <source>Capture Value 2</source>
-            <translation type="unfinished" />
+            <translation>捕获值 2</translation>
         </message>
         <message>
             <source>Capture Value 3</source>
-            <translation type="unfinished" />
+            <translation>捕获值 3</translation>
         </message>
         <message>
             <source>Capture Value 4</source>
-            <translation type="unfinished" />
+            <translation>捕获值 4</translation>
         </message>
         <message>
             <source>Capture Value 5</source>
-            <translation type="unfinished" />
+            <translation>捕获值 5</translation>
         </message>
         <message>
             <source>Motion Trigger Setting</source>
-            <translation type="unfinished" />
+            <translation>运动触发设置</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 0</source>
-            <translation type="unfinished" />
+            <translation>运动触发设置 0</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 1</source>
-            <translation type="unfinished" />
+            <translation>运动触发设置 1</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 2</source>
-            <translation type="unfinished" />
+            <translation>运动触发设置 2</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 3</source>
-            <translation type="unfinished" />
+            <translation>运动触发设置 3</translation>
         </message>
         <message>
             <source>Abort connection option code</source>
-            <translation type="unfinished" />
+            <translation>连接中断选项代码</translation>
         </message>
         <message>
             <source>Error code</source>
@@ -705,391 +705,391 @@
         </message>
         <message>
             <source>Controlword</source>
-            <translation type="unfinished" />
+            <translation>控制字</translation>
         </message>
         <message>
             <source>Statusword</source>
-            <translation type="unfinished" />
+            <translation>状态字</translation>
         </message>
         <message>
             <source>Fault reaction option code</source>
-            <translation type="unfinished" />
+            <translation>故障反应选项代码</translation>
         </message>
         <message>
             <source>Mode of operation</source>
-            <translation type="unfinished" />
+            <translation>运行模式</translation>
         </message>
         <message>
             <source>Mode of operation display</source>
-            <translation type="unfinished" />
+            <translation>运行模式显示</translation>
         </message>
         <message>
             <source>Position demand value</source>
-            <translation type="unfinished" />
+            <translation>位置指令值</translation>
         </message>
         <message>
             <source>Position actual internal value</source>
-            <translation type="unfinished" />
+            <translation>内部实际位置值</translation>
         </message>
         <message>
             <source>Position actual value</source>
-            <translation type="unfinished" />
+            <translation>实际位置值</translation>
         </message>
         <message>
             <source>Velocity demand value</source>
-            <translation type="unfinished" />
+            <translation>速度指令值</translation>
         </message>
         <message>
             <source>Velocity actual value</source>
-            <translation type="unfinished" />
+            <translation>实际速度值</translation>
         </message>
         <message>
             <source>Target Position</source>
-            <translation type="unfinished" />
+            <translation>目标位置</translation>
         </message>
         <message>
             <source>Position Range Limit</source>
-            <translation type="unfinished" />
+            <translation>位置范围限制</translation>
         </message>
         <message>
             <source>Min position range limit</source>
-            <translation type="unfinished" />
+            <translation>位置范围下限</translation>
         </message>
         <message>
             <source>Max position range limit</source>
-            <translation type="unfinished" />
+            <translation>位置范围上限</translation>
         </message>
         <message>
             <source>Home offset</source>
-            <translation type="unfinished" />
+            <translation>原点偏移</translation>
         </message>
         <message>
             <source>Software Position Limit</source>
-            <translation type="unfinished" />
+            <translation>软件位置限制</translation>
         </message>
         <message>
             <source>Min position limit</source>
-            <translation type="unfinished" />
+            <translation>位置下限</translation>
         </message>
         <message>
             <source>Max position limit</source>
-            <translation type="unfinished" />
+            <translation>位置上限</translation>
         </message>
         <message>
             <source>Max profile velocity</source>
-            <translation type="unfinished" />
+            <translation>最大轮廓速度</translation>
         </message>
         <message>
             <source>Max motor speed</source>
-            <translation type="unfinished" />
+            <translation>最大电机转速</translation>
         </message>
         <message>
             <source>Profile velocity</source>
-            <translation type="unfinished" />
+            <translation>轮廓速度</translation>
         </message>
         <message>
             <source>Profile acceleration</source>
-            <translation type="unfinished" />
+            <translation>轮廓加速度</translation>
         </message>
         <message>
             <source>Profile deceleration</source>
-            <translation type="unfinished" />
+            <translation>轮廓减速度</translation>
         </message>
         <message>
             <source>Quick stop deceleration</source>
-            <translation type="unfinished" />
+            <translation>快速停止减速度</translation>
         </message>
         <message>
             <source>Position Encoder Resolution</source>
-            <translation type="unfinished" />
+            <translation>位置编码器分辨率</translation>
         </message>
         <message>
             <source>Encoder increments</source>
-            <translation type="unfinished" />
+            <translation>编码器增量</translation>
         </message>
         <message>
             <source>Motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>电机转数</translation>
         </message>
         <message>
             <source>Gear Ratio</source>
-            <translation type="unfinished" />
+            <translation>齿轮比</translation>
         </message>
         <message>
             <source>Motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>电机轴转数</translation>
         </message>
         <message>
             <source>Driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>驱动轴转数</translation>
         </message>
         <message>
             <source>Feed Constant</source>
-            <translation type="unfinished" />
+            <translation>进给常数</translation>
         </message>
         <message>
             <source>Feed</source>
-            <translation type="unfinished" />
+            <translation>进给量</translation>
         </message>
         <message>
             <source>Shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>轴转数</translation>
         </message>
         <message>
             <source>Homing method</source>
-            <translation type="unfinished" />
+            <translation>回原点方式</translation>
         </message>
         <message>
             <source>Homing Speeds</source>
-            <translation type="unfinished" />
+            <translation>回原点速度</translation>
         </message>
         <message>
             <source>Homing speed during search for switch</source>
-            <translation type="unfinished" />
+            <translation>搜索开关时的回原点速度</translation>
         </message>
         <message>
             <source>Homing speed during search for zero</source>
-            <translation type="unfinished" />
+            <translation>搜索零点时的回原点速度</translation>
         </message>
         <message>
             <source>Homing acceleration</source>
-            <translation type="unfinished" />
+            <translation>回原点加速度</translation>
         </message>
         <message>
             <source>Profile jerk 1</source>
-            <translation type="unfinished" />
+            <translation>轮廓加加速度 1</translation>
         </message>
         <message>
             <source>Max acceleration</source>
-            <translation type="unfinished" />
+            <translation>最大加速度</translation>
         </message>
         <message>
             <source>Max deceleration</source>
-            <translation type="unfinished" />
+            <translation>最大减速度</translation>
         </message>
         <message>
             <source>Additional Position Actual Value</source>
-            <translation type="unfinished" />
+            <translation>附加实际位置值</translation>
         </message>
         <message>
             <source>1st additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>第 1 附加实际位置值</translation>
         </message>
         <message>
             <source>2nd additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>第 2 附加实际位置值</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Increments</source>
-            <translation type="unfinished" />
+            <translation>附加位置编码器分辨率 增量</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>第 1 附加位置编码器分辨率 - 编码器增量</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>第 2 附加位置编码器分辨率 - 编码器增量</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Motor Shaft</source>
-            <translation type="unfinished" />
+            <translation>附加齿轮比 电机轴</translation>
         </message>
         <message>
             <source>1st additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第 1 附加齿轮比 - 电机轴转数</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第 2 附加齿轮比 - 电机轴转数</translation>
         </message>
         <message>
             <source>Additional Feed Constant Feed</source>
-            <translation type="unfinished" />
+            <translation>附加进给常数 进给量</translation>
         </message>
         <message>
             <source>1st additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>第 1 附加进给常数 - 进给量</translation>
         </message>
         <message>
             <source>2nd additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>第 2 附加进给常数 - 进给量</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Revolutions</source>
-            <translation type="unfinished" />
+            <translation>附加位置编码器分辨率 转数</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>第 1 附加位置编码器分辨率 - 电机转数</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>第 2 附加位置编码器分辨率 - 电机转数</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>附加齿轮比 驱动轴</translation>
         </message>
         <message>
             <source>1st additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第 1 附加齿轮比 - 驱动轴转数</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第 2 附加齿轮比 - 驱动轴转数</translation>
         </message>
         <message>
             <source>Additional Feed Constant Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>附加进给常数 驱动轴</translation>
         </message>
         <message>
             <source>1st additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第 1 附加进给常数 - 驱动轴转数</translation>
         </message>
         <message>
             <source>2nd additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第 2 附加进给常数 - 驱动轴转数</translation>
         </message>
         <message>
             <source>Position demand internal value</source>
-            <translation type="unfinished" />
+            <translation>内部位置指令值</translation>
         </message>
         <message>
             <source>Digital inputs</source>
-            <translation type="unfinished" />
+            <translation>数字量输入</translation>
         </message>
         <message>
             <source>Target velocity</source>
-            <translation type="unfinished" />
+            <translation>目标速度</translation>
         </message>
         <message>
             <source>Counter0</source>
-            <translation type="unfinished" />
+            <translation>计数器 0</translation>
         </message>
         <message>
             <source>Counter0 Value</source>
-            <translation type="unfinished" />
+            <translation>计数器 0 值</translation>
         </message>
         <message>
             <source>Counter0 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>计数器 0 计算值</translation>
         </message>
         <message>
             <source>Counter0 Control bit</source>
-            <translation type="unfinished" />
+            <translation>计数器 0 控制位</translation>
         </message>
         <message>
             <source>Counter0 Initial value</source>
-            <translation type="unfinished" />
+            <translation>计数器 0 初始值</translation>
         </message>
         <message>
             <source>Counter0 Mode</source>
-            <translation type="unfinished" />
+            <translation>计数器 0 模式</translation>
         </message>
         <message>
             <source>Counter0 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>计数器 0 计算模式</translation>
         </message>
         <message>
             <source>Counter0 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>计数器 0 采样时间</translation>
         </message>
         <message>
             <source>Counter1</source>
-            <translation type="unfinished" />
+            <translation>计数器 1</translation>
         </message>
         <message>
             <source>Counter1 Value</source>
-            <translation type="unfinished" />
+            <translation>计数器 1 值</translation>
         </message>
         <message>
             <source>Counter1 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>计数器 1 计算值</translation>
         </message>
         <message>
             <source>Counter1 Control bit</source>
-            <translation type="unfinished" />
+            <translation>计数器 1 控制位</translation>
         </message>
         <message>
             <source>Counter1 Initial value</source>
-            <translation type="unfinished" />
+            <translation>计数器 1 初始值</translation>
         </message>
         <message>
             <source>Counter1 Mode</source>
-            <translation type="unfinished" />
+            <translation>计数器 1 模式</translation>
         </message>
         <message>
             <source>Counter1 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>计数器 1 计算模式</translation>
         </message>
         <message>
             <source>Counter1 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>计数器 1 采样时间</translation>
         </message>
         <message>
             <source>Counter2</source>
-            <translation type="unfinished" />
+            <translation>计数器 2</translation>
         </message>
         <message>
             <source>Counter2 Value</source>
-            <translation type="unfinished" />
+            <translation>计数器 2 值</translation>
         </message>
         <message>
             <source>Counter2 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>计数器 2 计算值</translation>
         </message>
         <message>
             <source>Counter2 Control bit</source>
-            <translation type="unfinished" />
+            <translation>计数器 2 控制位</translation>
         </message>
         <message>
             <source>Counter2 Initial value</source>
-            <translation type="unfinished" />
+            <translation>计数器 2 初始值</translation>
         </message>
         <message>
             <source>Counter2 Mode</source>
-            <translation type="unfinished" />
+            <translation>计数器 2 模式</translation>
         </message>
         <message>
             <source>Counter2 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>计数器 2 计算模式</translation>
         </message>
         <message>
             <source>Counter2 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>计数器 2 采样时间</translation>
         </message>
         <message>
             <source>Counter3</source>
-            <translation type="unfinished" />
+            <translation>计数器 3</translation>
         </message>
         <message>
             <source>Counter3 Value</source>
-            <translation type="unfinished" />
+            <translation>计数器 3 值</translation>
         </message>
         <message>
             <source>Counter3 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>计数器 3 计算值</translation>
         </message>
         <message>
             <source>Counter3 Control bit</source>
-            <translation type="unfinished" />
+            <translation>计数器 3 控制位</translation>
         </message>
         <message>
             <source>Counter3 Initial value</source>
-            <translation type="unfinished" />
+            <translation>计数器 3 初始值</translation>
         </message>
         <message>
             <source>Counter3 Mode</source>
-            <translation type="unfinished" />
+            <translation>计数器 3 模式</translation>
         </message>
         <message>
             <source>Counter3 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>计数器 3 计算模式</translation>
         </message>
         <message>
             <source>Counter3 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>计数器 3 采样时间</translation>
         </message>
         <message>
             <source>Module Mode</source>
@@ -1143,15 +1143,15 @@
         <name>CouplerList</name>
         <message>
             <source>Coupler catalog '%1' cannot be read; no coupler models are available.</source>
-            <translation type="unfinished" />
+            <translation>无法读取耦合器目录“%1”;没有可用的耦合器型号。</translation>
         </message>
         <message>
             <source>product code '%1' is not a number; the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>产品代码“%1”不是数字;跳过该行。</translation>
         </message>
         <message>
             <source>the module catalog has no built-in I/O terminal (product code 0xFFFF); placeholder modules are used.</source>
-            <translation type="unfinished" />
+            <translation>模块目录中没有内置 I/O 端子(产品代码 0xFFFF);使用占位模块。</translation>
         </message>
     </context>
     <context>
@@ -1407,67 +1407,67 @@
         </message>
         <message>
             <source>DI Function</source>
-            <translation type="unfinished" />
+            <translation>DI 功能</translation>
         </message>
         <message>
             <source>DI 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 1 功能</translation>
         </message>
         <message>
             <source>DI 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 2 功能</translation>
         </message>
         <message>
             <source>DI 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 3 功能</translation>
         </message>
         <message>
             <source>DI 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DI 4 功能</translation>
         </message>
         <message>
             <source>DI A Function</source>
-            <translation type="unfinished" />
+            <translation>DI A 功能</translation>
         </message>
         <message>
             <source>DI B Function</source>
-            <translation type="unfinished" />
+            <translation>DI B 功能</translation>
         </message>
         <message>
             <source>DI Z Function</source>
-            <translation type="unfinished" />
+            <translation>DI Z 功能</translation>
         </message>
         <message>
             <source>DI Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 滤波</translation>
         </message>
         <message>
             <source>DI 1 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 1 滤波</translation>
         </message>
         <message>
             <source>DI 2 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 2 滤波</translation>
         </message>
         <message>
             <source>DI 3 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 3 滤波</translation>
         </message>
         <message>
             <source>DI 4 Filter</source>
-            <translation type="unfinished" />
+            <translation>DI 4 滤波</translation>
         </message>
         <message>
             <source>DI A Filter</source>
-            <translation type="unfinished" />
+            <translation>DI A 滤波</translation>
         </message>
         <message>
             <source>DI B Filter</source>
-            <translation type="unfinished" />
+            <translation>DI B 滤波</translation>
         </message>
         <message>
             <source>DI Z Filter</source>
-            <translation type="unfinished" />
+            <translation>DI Z 滤波</translation>
         </message>
         <message>
             <source>Digital Output</source>
@@ -1475,11 +1475,11 @@
         </message>
         <message>
             <source>DO byte 0</source>
-            <translation type="unfinished" />
+            <translation>DO 字节 0</translation>
         </message>
         <message>
             <source>DO status byte 0</source>
-            <translation type="unfinished" />
+            <translation>DO 状态字节 0</translation>
         </message>
         <message>
             <source>Pulse Output Method</source>
@@ -1491,271 +1491,271 @@
         </message>
         <message>
             <source>DO Function</source>
-            <translation type="unfinished" />
+            <translation>DO 功能</translation>
         </message>
         <message>
             <source>DO 1 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 1 功能</translation>
         </message>
         <message>
             <source>DO 2 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 2 功能</translation>
         </message>
         <message>
             <source>DO 3 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 3 功能</translation>
         </message>
         <message>
             <source>DO 4 Function</source>
-            <translation type="unfinished" />
+            <translation>DO 4 功能</translation>
         </message>
         <message>
             <source>DO A Function</source>
-            <translation type="unfinished" />
+            <translation>DO A 功能</translation>
         </message>
         <message>
             <source>DO B Function</source>
-            <translation type="unfinished" />
+            <translation>DO B 功能</translation>
         </message>
         <message>
             <source>DO Abort Connection Option</source>
-            <translation type="unfinished" />
+            <translation>DO 连接中断选项</translation>
         </message>
         <message>
             <source>DO 1 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 1 连接中断选项</translation>
         </message>
         <message>
             <source>DO 2 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 2 连接中断选项</translation>
         </message>
         <message>
             <source>DO 3 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 3 连接中断选项</translation>
         </message>
         <message>
             <source>DO 4 abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO 4 连接中断选项</translation>
         </message>
         <message>
             <source>DO A abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO A 连接中断选项</translation>
         </message>
         <message>
             <source>DO B abort connection option</source>
-            <translation type="unfinished" />
+            <translation>DO B 连接中断选项</translation>
         </message>
         <message>
             <source>PWM Output Setting</source>
-            <translation type="unfinished" />
+            <translation>PWM 输出设置</translation>
         </message>
         <message>
             <source>PWM Output D0 setting</source>
-            <translation type="unfinished" />
+            <translation>PWM 输出 D0 设置</translation>
         </message>
         <message>
             <source>PWM Output D1/PB setting</source>
-            <translation type="unfinished" />
+            <translation>PWM 输出 D1/PB 设置</translation>
         </message>
         <message>
             <source>Setting0</source>
-            <translation type="unfinished" />
+            <translation>设置 0</translation>
         </message>
         <message>
             <source>Setting0 Motion Cycle Time</source>
-            <translation type="unfinished" />
+            <translation>设置 0 运动周期时间</translation>
         </message>
         <message>
             <source>Setting0 V Bias</source>
-            <translation type="unfinished" />
+            <translation>设置 0 速度偏置</translation>
         </message>
         <message>
             <source>Backlash compensation (pulse)</source>
-            <translation type="unfinished" />
+            <translation>反向间隙补偿(脉冲)</translation>
         </message>
         <message>
             <source>Additional Position Modulo Range</source>
-            <translation type="unfinished" />
+            <translation>附加位置模数范围</translation>
         </message>
         <message>
             <source>1st additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>第 1 附加位置模数范围</translation>
         </message>
         <message>
             <source>2nd additional position modulo range</source>
-            <translation type="unfinished" />
+            <translation>第 2 附加位置模数范围</translation>
         </message>
         <message>
             <source>Additional Home Offset</source>
-            <translation type="unfinished" />
+            <translation>附加原点偏移</translation>
         </message>
         <message>
             <source>1st additional home offset</source>
-            <translation type="unfinished" />
+            <translation>第 1 附加原点偏移</translation>
         </message>
         <message>
             <source>2nd additional home offset</source>
-            <translation type="unfinished" />
+            <translation>第 2 附加原点偏移</translation>
         </message>
         <message>
             <source>Gear</source>
-            <translation type="unfinished" />
+            <translation>电子齿轮</translation>
         </message>
         <message>
             <source>Gear Master Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>齿轮主轴方向限制</translation>
         </message>
         <message>
             <source>Gear Slave (PU) Direction Limit</source>
-            <translation type="unfinished" />
+            <translation>齿轮从轴(PU)方向限制</translation>
         </message>
         <message>
             <source>Gear Moving Average Size</source>
-            <translation type="unfinished" />
+            <translation>齿轮移动平均大小</translation>
         </message>
         <message>
             <source>Gear Following error window</source>
-            <translation type="unfinished" />
+            <translation>齿轮跟随误差窗口</translation>
         </message>
         <message>
             <source>Gear Following error time out</source>
-            <translation type="unfinished" />
+            <translation>齿轮跟随误差超时</translation>
         </message>
         <message>
             <source>Sub Error code</source>
-            <translation type="unfinished" />
+            <translation>子错误代码</translation>
         </message>
         <message>
             <source>CAM</source>
-            <translation type="unfinished" />
+            <translation>电子凸轮</translation>
         </message>
         <message>
             <source>CAM MasterOffset</source>
-            <translation type="unfinished" />
+            <translation>凸轮主轴偏移</translation>
         </message>
         <message>
             <source>CAM SlaveOffset</source>
-            <translation type="unfinished" />
+            <translation>凸轮从轴偏移</translation>
         </message>
         <message>
             <source>CAM StartMode (Slave Start Direction)</source>
-            <translation type="unfinished" />
+            <translation>凸轮启动模式(从轴启动方向)</translation>
         </message>
         <message>
             <source>CAM EngageMode (Master)</source>
-            <translation type="unfinished" />
+            <translation>凸轮啮合模式(主轴)</translation>
         </message>
         <message>
             <source>CAM EngagePosition (Master)</source>
-            <translation type="unfinished" />
+            <translation>凸轮啮合位置(主轴)</translation>
         </message>
         <message>
             <source>CAM EngageDirection (Master)</source>
-            <translation type="unfinished" />
+            <translation>凸轮啮合方向(主轴)</translation>
         </message>
         <message>
             <source>Motion Output Setting</source>
-            <translation type="unfinished" />
+            <translation>运动输出设置</translation>
         </message>
         <message>
             <source>Motion Output Setting 0</source>
-            <translation type="unfinished" />
+            <translation>运动输出设置 0</translation>
         </message>
         <message>
             <source>Motion Output Setting 1</source>
-            <translation type="unfinished" />
+            <translation>运动输出设置 1</translation>
         </message>
         <message>
             <source>Motion Output Setting 2</source>
-            <translation type="unfinished" />
+            <translation>运动输出设置 2</translation>
         </message>
         <message>
             <source>Capture Channel Enable Byte 0</source>
-            <translation type="unfinished" />
+            <translation>捕获通道使能字节 0</translation>
         </message>
         <message>
             <source>Capture status byte 0</source>
-            <translation type="unfinished" />
+            <translation>捕获状态字节 0</translation>
         </message>
         <message>
             <source>Capture Setting</source>
-            <translation type="unfinished" />
+            <translation>捕获设置</translation>
         </message>
         <message>
             <source>Capture Setting Ch0</source>
-            <translation type="unfinished" />
+            <translation>捕获设置 通道 0</translation>
         </message>
         <message>
             <source>Capture Setting Ch1</source>
-            <translation type="unfinished" />
+            <translation>捕获设置 通道 1</translation>
         </message>
         <message>
             <source>Capture Setting Ch2</source>
-            <translation type="unfinished" />
+            <translation>捕获设置 通道 2</translation>
         </message>
         <message>
             <source>Capture Setting Ch3</source>
-            <translation type="unfinished" />
+            <translation>捕获设置 通道 3</translation>
         </message>
         <message>
             <source>Capture Setting Ch4</source>
-            <translation type="unfinished" />
+            <translation>捕获设置 通道 4</translation>
         </message>
         <message>
             <source>Capture Setting Ch5</source>
-            <translation type="unfinished" />
+            <translation>捕获设置 通道 5</translation>
         </message>
         <message>
             <source>Capture Value</source>
-            <translation type="unfinished" />
+            <translation>捕获值</translation>
         </message>
         <message>
             <source>Capture Value 0</source>
-            <translation type="unfinished" />
+            <translation>捕获值 0</translation>
         </message>
         <message>
             <source>Capture Value 1</source>
-            <translation type="unfinished" />
+            <translation>捕获值 1</translation>
         </message>
         <message>
             <source>Capture Value 2</source>
-            <translation type="unfinished" />
+            <translation>捕获值 2</translation>
         </message>
         <message>
             <source>Capture Value 3</source>
-            <translation type="unfinished" />
+            <translation>捕获值 3</translation>
         </message>
         <message>
             <source>Capture Value 4</source>
-            <translation type="unfinished" />
+            <translation>捕获值 4</translation>
         </message>
         <message>
             <source>Capture Value 5</source>
-            <translation type="unfinished" />
+            <translation>捕获值 5</translation>
         </message>
         <message>
             <source>Motion Trigger Setting</source>
-            <translation type="unfinished" />
+            <translation>运动触发设置</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 0</source>
-            <translation type="unfinished" />
+            <translation>运动触发设置 0</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 1</source>
-            <translation type="unfinished" />
+            <translation>运动触发设置 1</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 2</source>
-            <translation type="unfinished" />
+            <translation>运动触发设置 2</translation>
         </message>
         <message>
             <source>Motion Trigger Setting 3</source>
-            <translation type="unfinished" />
+            <translation>运动触发设置 3</translation>
         </message>
         <message>
             <source>Abort connection option code</source>
-            <translation type="unfinished" />
+            <translation>连接中断选项代码</translation>
         </message>
         <message>
             <source>Error code</source>
@@ -1763,391 +1763,391 @@
         </message>
         <message>
             <source>Controlword</source>
-            <translation type="unfinished" />
+            <translation>控制字</translation>
         </message>
         <message>
             <source>Statusword</source>
-            <translation type="unfinished" />
+            <translation>状态字</translation>
         </message>
         <message>
             <source>Fault reaction option code</source>
-            <translation type="unfinished" />
+            <translation>故障反应选项代码</translation>
         </message>
         <message>
             <source>Mode of operation</source>
-            <translation type="unfinished" />
+            <translation>运行模式</translation>
         </message>
         <message>
             <source>Mode of operation display</source>
-            <translation type="unfinished" />
+            <translation>运行模式显示</translation>
         </message>
         <message>
             <source>Position demand value</source>
-            <translation type="unfinished" />
+            <translation>位置指令值</translation>
         </message>
         <message>
             <source>Position actual internal value</source>
-            <translation type="unfinished" />
+            <translation>内部实际位置值</translation>
         </message>
         <message>
             <source>Position actual value</source>
-            <translation type="unfinished" />
+            <translation>实际位置值</translation>
         </message>
         <message>
             <source>Velocity demand value</source>
-            <translation type="unfinished" />
+            <translation>速度指令值</translation>
         </message>
         <message>
             <source>Velocity actual value</source>
-            <translation type="unfinished" />
+            <translation>实际速度值</translation>
         </message>
         <message>
             <source>Target Position</source>
-            <translation type="unfinished" />
+            <translation>目标位置</translation>
         </message>
         <message>
             <source>Position Range Limit</source>
-            <translation type="unfinished" />
+            <translation>位置范围限制</translation>
         </message>
         <message>
             <source>Min position range limit</source>
-            <translation type="unfinished" />
+            <translation>位置范围下限</translation>
         </message>
         <message>
             <source>Max position range limit</source>
-            <translation type="unfinished" />
+            <translation>位置范围上限</translation>
         </message>
         <message>
             <source>Home offset</source>
-            <translation type="unfinished" />
+            <translation>原点偏移</translation>
         </message>
         <message>
             <source>Software Position Limit</source>
-            <translation type="unfinished" />
+            <translation>软件位置限制</translation>
         </message>
         <message>
             <source>Min position limit</source>
-            <translation type="unfinished" />
+            <translation>位置下限</translation>
         </message>
         <message>
             <source>Max position limit</source>
-            <translation type="unfinished" />
+            <translation>位置上限</translation>
         </message>
         <message>
             <source>Max profile velocity</source>
-            <translation type="unfinished" />
+            <translation>最大轮廓速度</translation>
         </message>
         <message>
             <source>Max motor speed</source>
-            <translation type="unfinished" />
+            <translation>最大电机转速</translation>
         </message>
         <message>
             <source>Profile velocity</source>
-            <translation type="unfinished" />
+            <translation>轮廓速度</translation>
         </message>
         <message>
             <source>Profile acceleration</source>
-            <translation type="unfinished" />
+            <translation>轮廓加速度</translation>
         </message>
         <message>
             <source>Profile deceleration</source>
-            <translation type="unfinished" />
+            <translation>轮廓减速度</translation>
         </message>
         <message>
             <source>Quick stop deceleration</source>
-            <translation type="unfinished" />
+            <translation>快速停止减速度</translation>
         </message>
         <message>
             <source>Position Encoder Resolution</source>
-            <translation type="unfinished" />
+            <translation>位置编码器分辨率</translation>
         </message>
         <message>
             <source>Encoder increments</source>
-            <translation type="unfinished" />
+            <translation>编码器增量</translation>
         </message>
         <message>
             <source>Motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>电机转数</translation>
         </message>
         <message>
             <source>Gear Ratio</source>
-            <translation type="unfinished" />
+            <translation>齿轮比</translation>
         </message>
         <message>
             <source>Motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>电机轴转数</translation>
         </message>
         <message>
             <source>Driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>驱动轴转数</translation>
         </message>
         <message>
             <source>Feed Constant</source>
-            <translation type="unfinished" />
+            <translation>进给常数</translation>
         </message>
         <message>
             <source>Feed</source>
-            <translation type="unfinished" />
+            <translation>进给量</translation>
         </message>
         <message>
             <source>Shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>轴转数</translation>
         </message>
         <message>
             <source>Homing method</source>
-            <translation type="unfinished" />
+            <translation>回原点方式</translation>
         </message>
         <message>
             <source>Homing Speeds</source>
-            <translation type="unfinished" />
+            <translation>回原点速度</translation>
         </message>
         <message>
             <source>Homing speed during search for switch</source>
-            <translation type="unfinished" />
+            <translation>搜索开关时的回原点速度</translation>
         </message>
         <message>
             <source>Homing speed during search for zero</source>
-            <translation type="unfinished" />
+            <translation>搜索零点时的回原点速度</translation>
         </message>
         <message>
             <source>Homing acceleration</source>
-            <translation type="unfinished" />
+            <translation>回原点加速度</translation>
         </message>
         <message>
             <source>Profile jerk 1</source>
-            <translation type="unfinished" />
+            <translation>轮廓加加速度 1</translation>
         </message>
         <message>
             <source>Max acceleration</source>
-            <translation type="unfinished" />
+            <translation>最大加速度</translation>
         </message>
         <message>
             <source>Max deceleration</source>
-            <translation type="unfinished" />
+            <translation>最大减速度</translation>
         </message>
         <message>
             <source>Additional Position Actual Value</source>
-            <translation type="unfinished" />
+            <translation>附加实际位置值</translation>
         </message>
         <message>
             <source>1st additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>第 1 附加实际位置值</translation>
         </message>
         <message>
             <source>2nd additional position actual value</source>
-            <translation type="unfinished" />
+            <translation>第 2 附加实际位置值</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Increments</source>
-            <translation type="unfinished" />
+            <translation>附加位置编码器分辨率 增量</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>第 1 附加位置编码器分辨率 - 编码器增量</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - encoder increments</source>
-            <translation type="unfinished" />
+            <translation>第 2 附加位置编码器分辨率 - 编码器增量</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Motor Shaft</source>
-            <translation type="unfinished" />
+            <translation>附加齿轮比 电机轴</translation>
         </message>
         <message>
             <source>1st additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第 1 附加齿轮比 - 电机轴转数</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - motor shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第 2 附加齿轮比 - 电机轴转数</translation>
         </message>
         <message>
             <source>Additional Feed Constant Feed</source>
-            <translation type="unfinished" />
+            <translation>附加进给常数 进给量</translation>
         </message>
         <message>
             <source>1st additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>第 1 附加进给常数 - 进给量</translation>
         </message>
         <message>
             <source>2nd additional feed constant - feed</source>
-            <translation type="unfinished" />
+            <translation>第 2 附加进给常数 - 进给量</translation>
         </message>
         <message>
             <source>Additional Position Encoder Resolution Revolutions</source>
-            <translation type="unfinished" />
+            <translation>附加位置编码器分辨率 转数</translation>
         </message>
         <message>
             <source>1st additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>第 1 附加位置编码器分辨率 - 电机转数</translation>
         </message>
         <message>
             <source>2nd additional position encoder resolution - motor revolutions</source>
-            <translation type="unfinished" />
+            <translation>第 2 附加位置编码器分辨率 - 电机转数</translation>
         </message>
         <message>
             <source>Additional Gear Ratio Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>附加齿轮比 驱动轴</translation>
         </message>
         <message>
             <source>1st additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第 1 附加齿轮比 - 驱动轴转数</translation>
         </message>
         <message>
             <source>2nd additional gear ratio - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第 2 附加齿轮比 - 驱动轴转数</translation>
         </message>
         <message>
             <source>Additional Feed Constant Driving Shaft</source>
-            <translation type="unfinished" />
+            <translation>附加进给常数 驱动轴</translation>
         </message>
         <message>
             <source>1st additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第 1 附加进给常数 - 驱动轴转数</translation>
         </message>
         <message>
             <source>2nd additional feed constant - driving shaft revolutions</source>
-            <translation type="unfinished" />
+            <translation>第 2 附加进给常数 - 驱动轴转数</translation>
         </message>
         <message>
             <source>Position demand internal value</source>
-            <translation type="unfinished" />
+            <translation>内部位置指令值</translation>
         </message>
         <message>
             <source>Digital inputs</source>
-            <translation type="unfinished" />
+            <translation>数字量输入</translation>
         </message>
         <message>
             <source>Target velocity</source>
-            <translation type="unfinished" />
+            <translation>目标速度</translation>
         </message>
         <message>
             <source>Counter0</source>
-            <translation type="unfinished" />
+            <translation>计数器 0</translation>
         </message>
         <message>
             <source>Counter0 Value</source>
-            <translation type="unfinished" />
+            <translation>计数器 0 值</translation>
         </message>
         <message>
             <source>Counter0 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>计数器 0 计算值</translation>
         </message>
         <message>
             <source>Counter0 Control bit</source>
-            <translation type="unfinished" />
+            <translation>计数器 0 控制位</translation>
         </message>
         <message>
             <source>Counter0 Initial value</source>
-            <translation type="unfinished" />
+            <translation>计数器 0 初始值</translation>
         </message>
         <message>
             <source>Counter0 Mode</source>
-            <translation type="unfinished" />
+            <translation>计数器 0 模式</translation>
         </message>
         <message>
             <source>Counter0 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>计数器 0 计算模式</translation>
         </message>
         <message>
             <source>Counter0 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>计数器 0 采样时间</translation>
         </message>
         <message>
             <source>Counter1</source>
-            <translation type="unfinished" />
+            <translation>计数器 1</translation>
         </message>
         <message>
             <source>Counter1 Value</source>
-            <translation type="unfinished" />
+            <translation>计数器 1 值</translation>
         </message>
         <message>
             <source>Counter1 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>计数器 1 计算值</translation>
         </message>
         <message>
             <source>Counter1 Control bit</source>
-            <translation type="unfinished" />
+            <translation>计数器 1 控制位</translation>
         </message>
         <message>
             <source>Counter1 Initial value</source>
-            <translation type="unfinished" />
+            <translation>计数器 1 初始值</translation>
         </message>
         <message>
             <source>Counter1 Mode</source>
-            <translation type="unfinished" />
+            <translation>计数器 1 模式</translation>
         </message>
         <message>
             <source>Counter1 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>计数器 1 计算模式</translation>
         </message>
         <message>
             <source>Counter1 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>计数器 1 采样时间</translation>
         </message>
         <message>
             <source>Counter2</source>
-            <translation type="unfinished" />
+            <translation>计数器 2</translation>
         </message>
         <message>
             <source>Counter2 Value</source>
-            <translation type="unfinished" />
+            <translation>计数器 2 值</translation>
         </message>
         <message>
             <source>Counter2 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>计数器 2 计算值</translation>
         </message>
         <message>
             <source>Counter2 Control bit</source>
-            <translation type="unfinished" />
+            <translation>计数器 2 控制位</translation>
         </message>
         <message>
             <source>Counter2 Initial value</source>
-            <translation type="unfinished" />
+            <translation>计数器 2 初始值</translation>
         </message>
         <message>
             <source>Counter2 Mode</source>
-            <translation type="unfinished" />
+            <translation>计数器 2 模式</translation>
         </message>
         <message>
             <source>Counter2 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>计数器 2 计算模式</translation>
         </message>
         <message>
             <source>Counter2 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>计数器 2 采样时间</translation>
         </message>
         <message>
             <source>Counter3</source>
-            <translation type="unfinished" />
+            <translation>计数器 3</translation>
         </message>
         <message>
             <source>Counter3 Value</source>
-            <translation type="unfinished" />
+            <translation>计数器 3 值</translation>
         </message>
         <message>
             <source>Counter3 Computed Value</source>
-            <translation type="unfinished" />
+            <translation>计数器 3 计算值</translation>
         </message>
         <message>
             <source>Counter3 Control bit</source>
-            <translation type="unfinished" />
+            <translation>计数器 3 控制位</translation>
         </message>
         <message>
             <source>Counter3 Initial value</source>
-            <translation type="unfinished" />
+            <translation>计数器 3 初始值</translation>
         </message>
         <message>
             <source>Counter3 Mode</source>
-            <translation type="unfinished" />
+            <translation>计数器 3 模式</translation>
         </message>
         <message>
             <source>Counter3 Computed mode</source>
-            <translation type="unfinished" />
+            <translation>计数器 3 计算模式</translation>
         </message>
         <message>
             <source>Counter3 Sampling time</source>
-            <translation type="unfinished" />
+            <translation>计数器 3 采样时间</translation>
         </message>
         <message>
             <source>Module Mode</source>
@@ -2654,67 +2654,67 @@
         <name>KSTXmlParser</name>
         <message>
             <source>at line %1</source>
-            <translation type="unfinished" />
+            <translation>(第 %1 行)</translation>
         </message>
         <message>
             <source>the end of the file</source>
-            <translation type="unfinished" />
+            <translation>文件末尾</translation>
         </message>
         <message>
             <source>XML error at line %1, column %2: %3</source>
-            <translation type="unfinished" />
+            <translation>XML 错误,第 %1 行,第 %2 列:%3</translation>
         </message>
         <message>
             <source>Expected %1 but found %2 %3.</source>
-            <translation type="unfinished" />
+            <translation>应为 %1,但找到 %2 %3。</translation>
         </message>
         <message>
             <source>&lt;%1&gt; at line %2 must not contain elements, found %3 %4.</source>
-            <translation type="unfinished" />
+            <translation>第 %2 行的 &lt;%1&gt; 不能包含元素,找到 %3 %4。</translation>
         </message>
         <message>
             <source>Motion group "%1" at line %2 holds %3 bytes; a motion group holds at most %4 bytes.</source>
-            <translation type="unfinished" />
+            <translation>第 %2 行的运动组“%1”为 %3 字节;运动组最多 %4 字节。</translation>
         </message>
         <message>
             <source>Motion object "%1" at line %2 is %3 bytes long; a motion object holds at most %4 bytes.</source>
-            <translation type="unfinished" />
+            <translation>第 %2 行的运动对象“%1”长 %3 字节;运动对象最多 %4 字节。</translation>
         </message>
         <message>
             <source>a member default</source>
-            <translation type="unfinished" />
+            <translation>某成员的默认值</translation>
         </message>
         <message>
             <source>%1: DefaultValue %2 of &lt;Ref&gt; "%3" at line %4.</source>
-            <translation type="unfinished" />
+            <translation>%1:第 %4 行 &lt;Ref&gt;“%3”的 DefaultValue %2。</translation>
         </message>
         <message>
             <source>&lt;Ref&gt; "%1" at line %2 is %3 words long; a register block holds at most %4 words.</source>
-            <translation type="unfinished" />
+            <translation>第 %2 行的 &lt;Ref&gt;“%1”长 %3 个字;寄存器块最多 %4 个字。</translation>
         </message>
         <message>
             <source>&lt;Ref&gt; "%1" at line %2 nests groups deeper than %3 levels.</source>
-            <translation type="unfinished" />
+            <translation>第 %2 行的 &lt;Ref&gt;“%1”的组嵌套超过 %3 层。</translation>
         </message>
         <message>
             <source>%1: Number "%2" of command "%3" %4.</source>
-            <translation type="unfinished" />
+            <translation>%1:命令“%3”的 Number“%2”%4。</translation>
         </message>
         <message>
             <source>tag has wrong attribute</source>
-            <translation type="unfinished" />
+            <translation>标签属性错误</translation>
         </message>
         <message>
             <source>&lt;%1&gt; %2 must have ID as its first attribute.</source>
-            <translation type="unfinished" />
+            <translation>&lt;%1&gt; %2 的第一个属性必须是 ID。</translation>
         </message>
         <message>
             <source>The file %1 is missing.</source>
-            <translation type="unfinished" />
+            <translation>缺少文件 %1。</translation>
         </message>
         <message>
             <source>The file %1 cannot be read: %2</source>
-            <translation type="unfinished" />
+            <translation>无法读取文件 %1:%2</translation>
         </message>
     </context>
     <context>
@@ -2744,15 +2744,15 @@
         <name>ModuleList</name>
         <message>
             <source>Module catalog '%1' cannot be read; no module models are available.</source>
-            <translation type="unfinished" />
+            <translation>无法读取模块目录“%1”;没有可用的模块型号。</translation>
         </message>
         <message>
             <source>kind %1 is no module kind (0 to 4); the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>类型 %1 不是模块类型(0 到 4);跳过该行。</translation>
         </message>
         <message>
             <source>product code '%1' is not a number; the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>产品代码“%1”不是数字;跳过该行。</translation>
         </message>
     </context>
     <context>
@@ -3597,11 +3597,11 @@
         <name>readCsvFile</name>
         <message>
             <source>%1 fields where %2 are needed; the row is skipped.</source>
-            <translation type="unfinished" />
+            <translation>字段数为 %1,需要 %2;跳过该行。</translation>
         </message>
         <message>
             <source>%1, row %2: %3</source>
-            <translation type="unfinished" />
+            <translation>%1,第 %2 行:%3</translation>
         </message>
     </context>
     <context>

@@ -131,6 +131,30 @@ private Q_SLOTS:
         QCOMPARE(cancel_text(), QStringLiteral("Cancel"));
     }
 
+    // The profile's texts reach the sources through the script over "Kesto.xml", in the
+    // contexts that show them: parameter names and menu entries in the parameter view, code
+    // texts in the monitoring log, names in the transfer's log. Designations stay as written.
+    void profileTexts_translatedWhereShown_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("german");
+        QTest::newRow("parameter name") << "ItemManagerImpl" << "Life Guard Time" << "Life-Guard-Zeit";
+        QTest::newRow("menu entry") << "ItemManagerImpl" << "Built-in temperature sensor" << "Eingebauter Temperatursensor";
+        QTest::newRow("error code text") << "TavrelOndrix" << "Fieldbus connection lost" << "Feldbusverbindung unterbrochen";
+        QTest::newRow("transfer log") << "Communicator" << "Host Name" << "Hostname";
+        QTest::newRow("sensor designation") << "ItemManagerImpl" << "PT100-385" << "PT100-385";
+    }
+
+    void profileTexts_translatedWhereShown()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, german);
+        QVERIFY(load_translation(QStringLiteral("de")));
+        QCOMPARE(QCoreApplication::translate(context.toLatin1(), source.toUtf8()), german);
+    }
+
     // English is the source language: no file, above all no bare one that every code
     // without its own file would find by shortening its name.
     void noFileForEnglish()
