@@ -2914,7 +2914,7 @@
         </message>
         <message>
             <source>Ch#</source>
-            <translation>Kanal</translation>
+            <translation>Kanal-Nr.</translation>
         </message>
         <message>
             <source>Input Word(3x)</source>

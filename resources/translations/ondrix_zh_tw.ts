@@ -3018,7 +3018,7 @@
         </message>
         <message>
             <source>New</source>
-            <translation>新增專案</translation>
+            <translation>開新專案</translation>
         </message>
         <message>
             <source>Ctrl+N</source>
