@@ -144,6 +144,8 @@ private Q_SLOTS:
         QTest::newRow("error code text") << "TavrelOndrix" << "Fieldbus connection lost" << "Feldbusverbindung unterbrochen";
         QTest::newRow("transfer log") << "Communicator" << "Host Name" << "Hostname";
         QTest::newRow("sensor designation") << "ItemManagerImpl" << "PT100-385" << "PT100-385";
+        // Not a profile text: the address entries' messages, looked up with the entry widget's.
+        QTest::newRow("address entry") << "IPWidget" << "subnet mask" << "Subnetzmaske";
     }
 
     void profileTexts_translatedWhereShown()
