@@ -7,10 +7,11 @@
 namespace remote_io_utils {
 namespace {
 
-QString tr(const char *text)
+// The messages are translated with the entry widget's texts.
+struct Texts
 {
-    return QCoreApplication::translate("IPWidget", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(IPWidget)
+};
 
 // Host order: first octet in the high byte.
 bool parse_host_order(const QString &text, std::uint32_t *value)
@@ -37,7 +38,7 @@ bool parse_host_order(const QString &text, std::uint32_t *value)
 
 QString not_an_address(const QString &text, const QString &what)
 {
-    return tr("\"%1\" is not a valid %2. Enter four numbers from 0 to 255 separated by dots.")
+    return Texts::tr("\"%1\" is not a valid %2. Enter four numbers from 0 to 255 separated by dots.")
         .arg(text.trimmed(), what);
 }
 
@@ -63,10 +64,10 @@ QString check_coupler_address(const QString &text)
 {
     std::uint32_t address = 0;
     if (!parse_host_order(text, &address))
-        return not_an_address(text, tr("IP address"));
+        return not_an_address(text, Texts::tr("IP address"));
     const bool multicast = (address >> 28) == 0xe;
     if (address == 0 || address == 0xffffffffu || multicast)
-        return tr("%1 cannot be the IP address of a coupler: 0.0.0.0, 255.255.255.255 and "
+        return Texts::tr("%1 cannot be the IP address of a coupler: 0.0.0.0, 255.255.255.255 and "
                   "multicast addresses (224.0.0.0 to 239.255.255.255) are not allowed.")
             .arg(text.trimmed());
     return QString();
@@ -76,10 +77,10 @@ QString check_subnet_mask(const QString &text)
 {
     std::uint32_t mask = 0;
     if (!parse_host_order(text, &mask))
-        return not_an_address(text, tr("subnet mask"));
+        return not_an_address(text, Texts::tr("subnet mask"));
     const std::uint32_t host_bits = ~mask;
     if ((host_bits & (host_bits + 1)) != 0)
-        return tr("%1 is not a valid subnet mask: its one bits must be contiguous from the left "
+        return Texts::tr("%1 is not a valid subnet mask: its one bits must be contiguous from the left "
                   "(for example 255.255.255.0).")
             .arg(text.trimmed());
     return QString();
@@ -89,7 +90,7 @@ QString check_gateway(const QString &text)
 {
     std::uint32_t gateway = 0;
     if (!parse_host_order(text, &gateway))
-        return not_an_address(text, tr("gateway"));
+        return not_an_address(text, Texts::tr("gateway"));
     return QString();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
@@ -19,6 +20,29 @@ std::shared_ptr<QTranslator> &installed_translator()
     return holder;
 }
 
+// The toolkit's own texts (standard buttons, file dialogs) follow the program's language.
+std::shared_ptr<QTranslator> &toolkit_translator()
+{
+    static std::shared_ptr<QTranslator> holder;
+    return holder;
+}
+
+// The toolkit's files are named like qtbase_zh_TW.qm; a missing territory file falls back
+// to the language's (qtbase_de_DE to qtbase_de). A missing file leaves its texts English.
+void install_toolkit_translation(const QString &code)
+{
+    std::shared_ptr<QTranslator> &holder = toolkit_translator();
+    QStringList parts = code.split(QLatin1Char('_'));
+    if (parts.size() > 1)
+        parts[1] = parts[1].toUpper();
+    holder = std::make_shared<QTranslator>();
+    if (holder->load(QStringLiteral("qtbase_") + parts.join(QLatin1Char('_')),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(holder.get());
+    else
+        holder.reset();
+}
+
 } // namespace
 
 QString translation_file_path(const QString &code)
@@ -31,6 +55,10 @@ bool load_translation(const QString &code)
     std::shared_ptr<QTranslator> &holder = installed_translator();
     if (holder)
         QCoreApplication::removeTranslator(holder.get());
+    if (std::shared_ptr<QTranslator> &toolkit = toolkit_translator()) {
+        QCoreApplication::removeTranslator(toolkit.get());
+        toolkit.reset();
+    }
     if (code == english)
         return true;
     holder = std::make_shared<QTranslator>();
@@ -38,6 +66,7 @@ bool load_translation(const QString &code)
     if (!holder->load(translation_file_path(code)))
         return false;
     QCoreApplication::installTranslator(holder.get());
+    install_toolkit_translation(code);
     return true;
 }
 

@@ -10,7 +10,8 @@ QString translation_file_path(const QString &code);
 
 // Makes the translation of `code` the installed one; any installed translation is removed
 // first. A code without a file (de_de falls back to de, zh_hk finds nothing) installs none
-// and answers false; "en" answers true.
+// and answers false; "en" answers true. With the program's translation the toolkit's own
+// (qtbase_<code>.qm of the Qt installation) is installed too, where there is one.
 bool load_translation(const QString &code);
 
 void save_language(const QString &code);

@@ -489,26 +489,12 @@ private Q_SLOTS:
     {
         TavrelOndrix window(QStringLiteral("en"));
         window.set_project_path(QStringLiteral("/p/plant.ondp"));
-        ModalAnswerer answerer;
-        const bool have_german = QFile::exists(translation_file_path(QStringLiteral("de")));
-        if (!have_german)
-            answerer.box(QMessageBox::Ok);
         action(window, "actionGerman")->trigger();
-        QVERIFY(answerer.waitUntilDone());
-        if (have_german) {
-            QVERIFY(action(window, "actionGerman")->isChecked());
-            QCOMPARE(QSettings().value(QStringLiteral("Settings/language")).toString(),
-                     QStringLiteral("de"));
-        } else {
-            QCOMPARE(answerer.boxes().size(), 1);
-            QCOMPARE(answerer.boxes().at(0).text,
-                     QStringLiteral("Cannot load 'de' translation file."));
-            QCOMPARE(answerer.boxes().at(0).icon, QMessageBox::Critical);
-            QVERIFY(action(window, "actionEnglish")->isChecked());
-            QCOMPARE(QSettings().value(QStringLiteral("Settings/language")).toString(),
-                     QStringLiteral("en"));
-            QCOMPARE(window.windowTitle(), QStringLiteral("Ondrix"));
-        }
+        QVERIFY(action(window, "actionGerman")->isChecked());
+        QCOMPARE(QSettings().value(QStringLiteral("Settings/language")).toString(),
+                 QStringLiteral("de"));
+        QCOMPARE(window.add_action->text(), QStringLiteral("Hinzufügen"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Ondrix"));
         action(window, "actionEnglish")->trigger();
         QCOMPARE(QSettings().value(QStringLiteral("Settings/language")).toString(),
                  QStringLiteral("en"));
