@@ -39,6 +39,8 @@ QtTemperatureChart::QtTemperatureChart(QWidget *parent)
 {
     setScene(new QGraphicsScene);
     setRenderHint(QPainter::Antialiasing);
+    // No frame: the scene is the size of the view.
+    setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setMouseTracking(true);
@@ -47,19 +49,19 @@ QtTemperatureChart::QtTemperatureChart(QWidget *parent)
 
     readout_row = new QWidget;
     auto *layout = new QHBoxLayout(readout_row);
+    layout->addWidget(new QLabel(caption("Temperatrue"), readout_row));
     x_entry = new EnterReturnedQLineEdit(readout_row);
     x_entry->setFixedWidth(x_entry_width);
     x_entry->setEnabled(false);
-    result_label = readout_label(readout_row);
-    mouse_x_label = readout_label(readout_row);
-    mouse_y_label = readout_label(readout_row);
-    layout->addWidget(new QLabel(caption("Temperatrue"), readout_row));
     layout->addWidget(x_entry);
     layout->addWidget(new QLabel(caption("Analog"), readout_row));
+    result_label = readout_label(readout_row);
     layout->addWidget(result_label);
     layout->addWidget(new QLabel(caption("Temperatrue"), readout_row));
+    mouse_x_label = readout_label(readout_row);
     layout->addWidget(mouse_x_label);
     layout->addWidget(new QLabel(caption("Analog"), readout_row));
+    mouse_y_label = readout_label(readout_row);
     layout->addWidget(mouse_y_label);
     readout_proxy = scene()->addWidget(readout_row);
     connect(x_entry, &QLineEdit::editingFinished, this, &QtTemperatureChart::finishEdit);
