@@ -72,42 +72,45 @@ void TVRCharts::setSize(const QSize &new_size)
 
 QPointF TVRCharts::minimum() const
 {
-    if (curve.isEmpty())
-        return QPointF(0, 0);
-    // A table read from a module may hold values that are not finite: they take no part.
-    bool found = false;
-    QPointF low(0, 0);
-    for (const QPointF &point : curve) {
-        if (!is_finite(point))
-            continue;
-        low = found ? QPointF(std::min(low.x(), point.x()), std::min(low.y(), point.y())) : point;
-        found = true;
-    }
+    QPointF low;
+    QPointF high;
+    range(low, high);
     return low;
 }
 
 QPointF TVRCharts::maximum() const
 {
-    if (curve.isEmpty())
-        return QPointF(0, 0);
+    QPointF low;
+    QPointF high;
+    range(low, high);
+    return high;
+}
+
+void TVRCharts::range(QPointF &low, QPointF &high) const
+{
     // A table read from a module may hold values that are not finite: they take no part.
+    low = high = QPointF(0, 0);
     bool found = false;
-    QPointF high(0, 0);
     for (const QPointF &point : curve) {
         if (!is_finite(point))
             continue;
-        high = found ? QPointF(std::max(high.x(), point.x()), std::max(high.y(), point.y())) : point;
-        found = true;
+        if (!found) {
+            low = high = point;
+            found = true;
+            continue;
+        }
+        low = QPointF(std::min(low.x(), point.x()), std::min(low.y(), point.y()));
+        high = QPointF(std::max(high.x(), point.x()), std::max(high.y(), point.y()));
     }
-    return high;
 }
 
 QPointF TVRCharts::valueAt(const QPointF &position) const
 {
     if (curve.isEmpty())
         return QPointF(0, 0);
-    const QPointF low = minimum();
-    const QPointF high = maximum();
+    QPointF low;
+    QPointF high;
+    range(low, high);
     const double m = chart_margin;
     const double x = (position.x() - m) / (item_size.width() - 2 * m) * (high.x() - low.x()) + low.x();
     const double y = (position.y() - m) / (item_size.height() - 2 * m) * (high.y() - low.y()) + low.y();
@@ -153,8 +156,9 @@ void TVRCharts::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
         painter->drawLine(QLineF(x, int(m), x, int(h - m)));
     }
 
-    const QPointF low = minimum();
-    const QPointF high = maximum();
+    QPointF low;
+    QPointF high;
+    range(low, high);
     const double dx = (high.x() - low.x()) * 0.25;
     const double dy = (high.y() - low.y()) * 0.25;
     painter->setPen(QPen(Qt::black, 1));

@@ -35,6 +35,8 @@ public:
     double margin() const { return chart_margin; }
 
 private:
+    // Both corners of the finite points; (0, 0) for both without any.
+    void range(QPointF &low, QPointF &high) const;
     // The plot position of a chart value; a range of zero width puts the value in the middle.
     QPointF plotPosition(const QPointF &value, const QPointF &low, const QPointF &high) const;
 

@@ -19,9 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -87,26 +85,6 @@ T *part(QObject &dialog, const char *name)
     return found;
 }
 
-// Accepts the next file dialog with this path. The name goes into the dialog's name field
-// directly: selectFile() leaves that field alone while it has the focus.
-void chooseFile(ModalAnswerer &answer, const QString &path)
-{
-    answer.dialog([path](QWidget *widget) {
-        auto *file_dialog = qobject_cast<QFileDialog *>(widget);
-        if (!file_dialog) {
-            widget->close();
-            return;
-        }
-        const QFileInfo target(path);
-        file_dialog->setDirectory(target.absolutePath());
-        if (auto *name = file_dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            name->setText(target.fileName());
-        else
-            file_dialog->selectFile(target.fileName());
-        static_cast<QDialog *>(file_dialog)->accept();
-    });
-}
-
 const TemperatureTable three_points{{100.0f, 0.0f}, {138.50554f, 100.0f}, {175.86f, 200.0f}};
 
 } // namespace
@@ -129,6 +107,16 @@ class TestTemperatureDialog : public QObject
         answer.box(QMessageBox::Ok);
         dialog->set_module_list(modules);
         return dialog;
+    }
+
+    // Shows the table and downloads it with a fresh request log; the success box is answered.
+    void download(TemperatureDlg &dialog, ModalAnswerer &answer, const TemperatureTable &table)
+    {
+        dialog.refresh_table(1, table);
+        station.clearRequests();
+        answer.box(QMessageBox::Ok);
+        part<QPushButton>(dialog, "download_pushButton")->click();
+        QCOMPARE(answer.boxes().last().text, QStringLiteral("Download temperature mapping table successfully."));
     }
 
     void useCoupler(qint32 model, const std::vector<qint32> &codes, int moduleIndex)
@@ -185,11 +173,7 @@ private Q_SLOTS:
     {
         ModalAnswerer answer;
         auto dialog = openDialog(answer);
-        dialog->refresh_table(1, three_points);
-        station.clearRequests();
-        answer.box(QMessageBox::Ok);
-        part<QPushButton>(*dialog, "download_pushButton")->click();
-        QCOMPARE(answer.boxes().last().text, QStringLiteral("Download temperature mapping table successfully."));
+        download(*dialog, answer, three_points);
 
         std::vector<std::string> expected = {"fc16 12096 1 [0x0001]", "fc16 12097 1 [0x0003]"};
         for (int i = 0; i < three_points.size(); ++i) {
@@ -213,9 +197,7 @@ private Q_SLOTS:
     {
         ModalAnswerer answer;
         auto dialog = openDialog(answer);
-        dialog->refresh_table(1, three_points);
-        answer.box(QMessageBox::Ok);
-        part<QPushButton>(*dialog, "download_pushButton")->click();
+        download(*dialog, answer, three_points);
 
         QVERIFY(answer.waitUntilDone());
         const int boxes = answer.boxes().size();
@@ -250,10 +232,7 @@ private Q_SLOTS:
         ModalAnswerer answer;
         auto dialog = openDialog(answer);
         // A successful download first counts the online check's requests.
-        dialog->refresh_table(1, three_points);
-        station.clearRequests();
-        answer.box(QMessageBox::Ok);
-        part<QPushButton>(*dialog, "download_pushButton")->click();
+        download(*dialog, answer, three_points);
         const int check_requests = int(station.requests().size() - lastConnection(station).size());
 
         station.setTemperatureTable(base, 0, {});
@@ -337,7 +316,7 @@ private Q_SLOTS:
 
         ModalAnswerer answer;
         auto dialog = openDialog(answer);
-        chooseFile(answer, good);
+        answer.fileDialog(good);
         answer.box(QMessageBox::Ok);
         part<QPushButton>(*dialog, "import_pushButton")->click();
         QCOMPARE(answer.boxes().last().text,
@@ -347,7 +326,7 @@ private Q_SLOTS:
         QCOMPARE(QSettings().value(QStringLiteral("Settings/temperature_filepath")).toString(), folder.path());
 
         QSettings().remove(QStringLiteral("Settings/temperature_filepath"));
-        chooseFile(answer, bad);
+        answer.fileDialog(bad);
         answer.box(QMessageBox::Ok);
         part<QPushButton>(*dialog, "import_pushButton")->click();
         QCOMPARE(answer.boxes().last().icon, QMessageBox::Critical);
@@ -364,7 +343,7 @@ private Q_SLOTS:
         ModalAnswerer answer;
         auto dialog = openDialog(answer);
         dialog->refresh_table(1, three_points);
-        chooseFile(answer, path);
+        answer.fileDialog(path);
         answer.box(QMessageBox::Ok);
         part<QPushButton>(*dialog, "export_pushButton")->click();
         QCOMPARE(answer.boxes().last().text,
@@ -381,7 +360,7 @@ private Q_SLOTS:
         const QString path = folder.filePath(QStringLiteral("mine.csv"));
         ModalAnswerer answer;
         auto dialog = openDialog(answer);
-        chooseFile(answer, path);
+        answer.fileDialog(path);
         answer.box(QMessageBox::Ok);
         part<QPushButton>(*dialog, "export_pushButton")->click();
         QCOMPARE(answer.boxes().last().text,
@@ -407,7 +386,7 @@ private Q_SLOTS:
         // A program folder without the template.
         QTemporaryDir empty_program;
         program_folder::setOverride(empty_program.path());
-        chooseFile(answer, path);
+        answer.fileDialog(path);
         answer.box(QMessageBox::Yes);  // the file dialog's question about replacing the file
         answer.box(QMessageBox::Ok);
         part<QPushButton>(*dialog, "export_pushButton")->click();

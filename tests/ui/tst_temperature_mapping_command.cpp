@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QScreen>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -60,12 +59,6 @@ private Q_SLOTS:
             QCOMPARE(dialog->parentWidget(), &bench.window);
             mode = dialog->findChild<QLabel *>(QStringLiteral("mode"))->text();
             rows = dialog->findChild<QTableWidget *>(QStringLiteral("tableWidget"))->rowCount();
-            // Under a real display, ONDRIX_SCREENSHOT names a file for a picture of the screen.
-            const QString shot = qEnvironmentVariable("ONDRIX_SCREENSHOT");
-            if (!shot.isEmpty()) {
-                QTest::qWait(500);
-                dialog->screen()->grabWindow(0).save(shot);
-            }
             dialog->reject();
         });
         action->trigger();
