@@ -139,6 +139,15 @@ void TemperatureDlg::on_download_pushButton_clicked()
                                          "or load a table first."));
         return;
     }
+    // The count and the selector are 16-bit registers: more points would wrap around.
+    if (table.size() > TemperatureTableRegisters::MaxPoints) {
+        remote_io_utils::show_message(this, QMessageBox::Warning,
+                                      tr("The temperature mapping table has %1 points, more than a "
+                                         "module can hold (%2).")
+                                          .arg(table.size())
+                                          .arg(TemperatureTableRegisters::MaxPoints));
+        return;
+    }
     try {
         if (!remote_io_utils::check_online_config(this, coupler, module_list, log, false))
             return;

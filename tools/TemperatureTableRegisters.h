@@ -24,6 +24,7 @@ public:
     static constexpr int TemperatureAddress = 35;
     static constexpr int AnalogAddress = 37;
     static constexpr quint16 ApplyTableCommand = 7;
+    static constexpr int MaxPoints = 0xFFFF;  // the count register's range
 
     TemperatureTableRegisters(const NetworkAdapter &adapter, const BaseModule::base_module_t &module);
 

@@ -271,6 +271,23 @@ private Q_SLOTS:
         QCOMPARE(station.temperatureTable(base).size(), size_t(2));
     }
 
+    void tableBeyondTheCountRegisterIsNotDownloaded()
+    {
+        TemperatureTable huge;
+        for (int i = 0; i <= 0xFFFF; ++i)
+            huge.append({float(i), float(i)});
+        ModalAnswerer answer;
+        auto dialog = openDialog(answer);
+        dialog->refresh_table(1, huge);
+        station.clearRequests();
+        answer.box(QMessageBox::Ok);
+        part<QPushButton>(*dialog, "download_pushButton")->click();
+        QCOMPARE(answer.boxes().last().icon, QMessageBox::Warning);
+        QCOMPARE(answer.boxes().last().text,
+                 QStringLiteral("The temperature mapping table has 65536 points, more than a module can hold (65535)."));
+        QCOMPARE(station.connectionCount(), 0);
+    }
+
     void builtInTerminalsDoNotCountInTheSlot()
     {
         // Kesto-R: two built-in terminals, then a digital module and the temperature module
