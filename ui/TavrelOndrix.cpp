@@ -15,6 +15,7 @@
 #include "model/Serializer.h"
 #include "ui/StationMonitor.h"
 #include "ui/language.h"
+#include "tools/TemperatureDlg.h"
 #include "base/message_utils.h"
 
 #include <QActionGroup>
@@ -454,6 +455,16 @@ void TavrelOndrix::on_actionExport_Tag_triggered() { device_commands->export_tag
 void TavrelOndrix::on_actionExport_EDS_triggered() { device_commands->export_eds(); }
 void TavrelOndrix::on_actionExport_PLCopenXML_triggered() { device_commands->export_plcopenxml(); }
 void TavrelOndrix::on_actionModbus_triggered() { device_commands->start_modbus_tool(); }
+
+void TavrelOndrix::on_actionTemperature_Mapping_triggered()
+{
+    DeviceTreeWidgetItem *item = ui->device_treeWidget->selectedItem();
+    if (!item || !item->isModule() || !item->module() || !current_coupler)
+        return;
+    TemperatureDlg dialog(current_coupler, item->module(), ui->log_tableWidget, this);
+    dialog.set_module_list(module_list);
+    dialog.exec();
+}
 void TavrelOndrix::on_actionStart_Monitoring_triggered() { station_monitor->start_command(); }
 void TavrelOndrix::on_actionStop_Monitoring_triggered() { station_monitor->stop_command(); }
 void TavrelOndrix::upload_monitoring() { station_monitor->tick(); }

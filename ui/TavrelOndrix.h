@@ -90,6 +90,7 @@ private Q_SLOTS:
     void on_actionDownload_All_triggered();
     void on_actionUpload_All_triggered();
     void on_actionMonitoring_Once_triggered();
+    void on_actionTemperature_Mapping_triggered();
     // Clicks into the parameter view: see the double-click above.
     void on_parameter_treeWidget_clicked(const QModelIndex &index);
     void on_actionSpecial_Commands_triggered();

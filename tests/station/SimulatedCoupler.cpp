@@ -270,6 +270,7 @@ void SimulatedCoupler::serve(int socket, const uint8_t *query, int length)
     // is served by this same thread only after that.
     modbus_reply(context, query, length, mapping);
     applyMailboxes(request);
+    applyTemperatureTables(request);
 }
 
 void SimulatedCoupler::applyMailboxes(const Request &request)
@@ -299,6 +300,61 @@ void SimulatedCoupler::applyMailboxes(const Request &request)
         reg[RegMailboxReadData] = data[0];
         reg[RegMailboxReadData + 1] = data[1];
     }
+}
+
+namespace {
+
+constexpr int TableMode = 32;
+constexpr int TableCount = 33;
+constexpr int TableSelector = 34;
+constexpr int TableWindow = 35; // four words: temperature, analog value
+constexpr int TableWindowWords = 4;
+
+} // namespace
+
+void SimulatedCoupler::applyTemperatureTables(const Request &request)
+{
+    if (!is_register_write(request.function))
+        return;
+    for (auto &[base, points] : temperatureTables) {
+        uint16_t *reg = mapping->tab_registers + base;
+        const int selector = reg[TableSelector];
+        bool windowWritten = false;
+        for (int i = 0; i < TableWindowWords; ++i)
+            windowWritten = windowWritten || touches(request, base + TableWindow + i);
+        if (windowWritten) {
+            if (selector < 1)
+                continue;
+            if (points.size() < size_t(selector))
+                points.resize(size_t(selector), TemperaturePointWords{0, 0, 0, 0});
+            std::copy(reg + TableWindow, reg + TableWindow + TableWindowWords, points[selector - 1].begin());
+        } else if (touches(request, base + TableSelector)) {
+            TemperaturePointWords shown{0, 0, 0, 0};
+            if (selector >= 1 && size_t(selector) <= points.size())
+                shown = points[selector - 1];
+            std::copy(shown.begin(), shown.end(), reg + TableWindow);
+        }
+    }
+}
+
+void SimulatedCoupler::setTemperatureTable(int base, int16_t mode,
+                                           const std::vector<TemperaturePointWords> &points)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    temperatureTables[base] = points;
+    mapping->tab_registers[base + TableMode] = uint16_t(mode);
+    mapping->tab_registers[base + TableCount] = uint16_t(points.size());
+}
+
+std::vector<SimulatedCoupler::TemperaturePointWords> SimulatedCoupler::temperatureTable(int base) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto found = temperatureTables.find(base);
+    if (found == temperatureTables.end())
+        return {};
+    std::vector<TemperaturePointWords> points = found->second;
+    points.resize(std::min(points.size(), size_t(mapping->tab_registers[base + TableCount])));
+    return points;
 }
 
 void SimulatedCoupler::setRegister(int address, uint16_t word) { setRegisters(address, {word}); }

@@ -88,6 +88,15 @@ public:
     std::array<uint16_t, 2> motionObject(uint16_t index, uint8_t subindex) const;
     bool hasMotionObject(uint16_t index, uint8_t subindex) const;
 
+    // A temperature module's mapping table in the area from `base` (its slot's address 0):
+    // +32 mode, +33 count, +34 the 1-based selector; writing the selector brings that point's
+    // four words into +35..+38 (temperature, analog value, floats low word first) for the
+    // next reads, and writes there store into the selected point.
+    using TemperaturePointWords = std::array<uint16_t, 4>;
+    void setTemperatureTable(int base, int16_t mode, const std::vector<TemperaturePointWords> &points);
+    // The stored points, as many as the count register says.
+    std::vector<TemperaturePointWords> temperatureTable(int base) const;
+
     // Traffic since start (or the last clearRequests).
     std::vector<Request> requests() const;
     std::vector<std::string> requestTexts() const;
@@ -124,6 +133,7 @@ private:
     void run();
     void serve(int socket, const uint8_t *query, int length);
     void applyMailboxes(const Request &request);
+    void applyTemperatureTables(const Request &request);
     bool openListener();
     void closeListener();
     void wake();
@@ -153,4 +163,5 @@ private:
     std::vector<Request> log;
     int connections = 0;
     std::map<std::pair<uint16_t, uint8_t>, std::array<uint16_t, 2>> objects;
+    std::map<int, std::vector<TemperaturePointWords>> temperatureTables; // by area base
 };

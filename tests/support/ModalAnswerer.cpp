@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPointer>
 
 ModalAnswerer::ModalAnswerer(QObject *parent)
@@ -46,6 +47,9 @@ void ModalAnswerer::fileDialog(const QString &path)
         const QFileInfo target(path);
         file_dialog->setDirectory(target.absolutePath());
         file_dialog->selectFile(target.fileName());
+        // selectFile() leaves the name field alone while it has the focus.
+        if (auto *name = file_dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(target.fileName());
         static_cast<QDialog *>(file_dialog)->accept();
     });
 }
