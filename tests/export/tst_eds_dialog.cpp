@@ -247,6 +247,16 @@ private slots:
         boxes.replaceInStrings(QStringLiteral("<summary>"), summary(name));
         QCOMPARE(texts(answer), boxes);
         QCOMPARE(answer.unexpected(), 0);
+        // Questions ask Yes or No; failures and the offline text warn; the rest inform.
+        for (const ModalAnswerer::BoxRecord &box : answer.boxes()) {
+            const bool question = box.text == enableEnhancement || box.text == disableEnhancement;
+            const bool warning = box.text == offlineWarning || box.text.contains(QLatin1String(" failed. Target: "));
+            QCOMPARE(box.icon, question  ? QMessageBox::Question
+                               : warning ? QMessageBox::Warning
+                                         : QMessageBox::Information);
+            if (question)
+                QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
+        }
         QCOMPARE(requestTexts(station), requests);
         QCOMPARE(int(station.registerValue(AssemblySizeEnhancement::RegEnhancement)), finalWord);
         QCOMPARE(station.openConnectionCount() <= 1, true);
