@@ -337,6 +337,9 @@ private slots:
         QCOMPARE(texts(answer),
                  (QStringList{QStringLiteral("File '%1' exists? Do you want to replace it?").arg(path),
                               replaced ? summary("R1 (127.0.0.3).eds") : QStringLiteral("No files has been exported!")}));
+        QCOMPARE(answer.boxes().at(0).icon, QMessageBox::Warning);
+        QCOMPARE(answer.boxes().at(0).buttons,
+                 QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
         QCOMPARE(readAll(path) == "old", !replaced);
     }
 
