@@ -79,25 +79,7 @@ QByteArray eds_writer::eds_text(const QDateTime &now) const
     write_file_section(out, now);
     write_device_section(out);
     write_device_classification(out);
-    out.section("Params");
-    for (const eds::Param *param : params.all())
-        out.write_param(*param);
-    // [Groups] follows the last parameter directly; a file without groups leaves it out,
-    // since an empty section is refused by some readers.
-    if (!params.groups.empty()) {
-        out.line("[Groups]");
-        for (std::size_t g = 0; g < params.groups.size(); ++g) {
-            const eds::Group &group = params.groups[g];
-            out.record(QStringLiteral("Group%1").arg(g + 1));
-            out.field(quoted(group.name) + QLatin1Char(','));
-            out.field(QString::number(group.members.size()) + (group.members.empty() ? QString() : QStringLiteral(",")),
-                      group.members.empty());
-            for (std::size_t m = 0; m < group.members.size(); ++m) {
-                const bool last = m + 1 == group.members.size();
-                out.field(QString::number(group.members[m]) + (last ? QString() : QStringLiteral(",")), last);
-            }
-        }
-    }
+    write_params(out, params);
     write_assembly(out, params.members);
     write_connection_manager(out, params.members);
     write_capacity(out);
@@ -153,6 +135,34 @@ void eds_writer::write_device_classification(eds_output &out) const
 {
     out.section("Device Classification");
     out.entry(QStringLiteral("Class1"), QStringLiteral("EtherNetIP"));
+}
+
+void eds_writer::write_params(eds_output &out, const eds::FileParams &params) const
+{
+    out.section("Params");
+    for (const eds::Param *param : params.all())
+        out.write_param(*param);
+    write_groups(out, params.groups);
+}
+
+// [Groups] follows the last parameter directly; a file without groups leaves it out, since
+// an empty section is refused by some readers.
+void eds_writer::write_groups(eds_output &out, const std::vector<eds::Group> &groups) const
+{
+    if (groups.empty())
+        return;
+    out.line("[Groups]");
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const eds::Group &group = groups[g];
+        out.record(QStringLiteral("Group%1").arg(g + 1));
+        out.field(quoted(group.name) + QLatin1Char(','));
+        out.field(QString::number(group.members.size()) + (group.members.empty() ? QString() : QStringLiteral(",")),
+                  group.members.empty());
+        for (std::size_t m = 0; m < group.members.size(); ++m) {
+            const bool last = m + 1 == group.members.size();
+            out.field(QString::number(group.members[m]) + (last ? QString() : QStringLiteral(",")), last);
+        }
+    }
 }
 
 void eds_writer::write_assembly(eds_output &out, const eds::AssemblyMembers &members) const

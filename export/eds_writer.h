@@ -51,7 +51,8 @@ private:
     void write_file_section(eds_output &out, const QDateTime &now) const;
     void write_device_section(eds_output &out) const;
     void write_device_classification(eds_output &out) const;
-    void write_params(eds_output &out) const;
+    void write_params(eds_output &out, const eds::FileParams &params) const;
+    void write_groups(eds_output &out, const std::vector<eds::Group> &groups) const;
     void write_assembly(eds_output &out, const eds::AssemblyMembers &members) const;
     void write_connection_manager(eds_output &out, const eds::AssemblyMembers &members) const;
     void write_capacity(eds_output &out) const;

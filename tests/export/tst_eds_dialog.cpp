@@ -175,7 +175,7 @@ private slots:
     {
         QTest::addColumn<bool>("checked");
         QTest::addColumn<int>("deviceWord");
-        QTest::addColumn<bool>("failWrites");
+        QTest::addColumn<int>("refusedFunction"); // answered with an exception, 0: none
         QTest::addColumn<QList<int>>("answers"); // QMessageBox::StandardButton, in order
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QStringList>("requests");
@@ -185,35 +185,38 @@ private slots:
         const QString apply = QStringLiteral("fc6 6000 1 [0x00aa]");
         const int on = AssemblySizeEnhancement::EnableWord;
         QTest::newRow("on: enabled after Yes")
-            << true << 0 << false << QList<int>{QMessageBox::Yes, QMessageBox::Ok}
+            << true << 0 << 0 << QList<int>{QMessageBox::Yes, QMessageBox::Ok}
             << QStringList{enableEnhancement, "<summary>"}
             << QStringList{read, "fc6 1201 1 [0x0001]", apply} << on;
         QTest::newRow("on: No leaves the device")
-            << true << 0 << false << QList<int>{QMessageBox::No, QMessageBox::Ok}
+            << true << 0 << 0 << QList<int>{QMessageBox::No, QMessageBox::Ok}
             << QStringList{enableEnhancement, "<summary>"} << QStringList{read} << 0;
         QTest::newRow("on: already on")
-            << true << on << false << QList<int>{QMessageBox::Ok, QMessageBox::Ok}
+            << true << on << 0 << QList<int>{QMessageBox::Ok, QMessageBox::Ok}
             << QStringList{"Base(127.0.0.2): Is already enable EIP assembly size enhancement.", "<summary>"}
             << QStringList{read} << on;
         QTest::newRow("off: disabled after Yes")
-            << false << on << false << QList<int>{QMessageBox::Yes, QMessageBox::Ok}
+            << false << on << 0 << QList<int>{QMessageBox::Yes, QMessageBox::Ok}
             << QStringList{disableEnhancement, "<summary>"} << QStringList{read, "fc6 1201 1 [0x0000]", apply}
             << 0;
         QTest::newRow("off: No leaves the device")
-            << false << on << false << QList<int>{QMessageBox::No, QMessageBox::Ok}
+            << false << on << 0 << QList<int>{QMessageBox::No, QMessageBox::Ok}
             << QStringList{disableEnhancement, "<summary>"} << QStringList{read} << on;
-        QTest::newRow("off: already off") << false << 0 << false << QList<int>{QMessageBox::Ok}
+        QTest::newRow("off: already off") << false << 0 << 0 << QList<int>{QMessageBox::Ok}
                                           << QStringList{"<summary>"} << QStringList{read} << 0;
         QTest::newRow("on: the write is refused")
-            << true << 0 << true << QList<int>{QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Ok}
+            << true << 0 << 6 << QList<int>{QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Ok}
             << QStringList{enableEnhancement, "Enable EIP assembly size enhancement failed. Target: Base(127.0.0.2)",
                            "<summary>"}
             << QStringList{read, "fc6 1201 1 [0x0001]"} << 0;
         QTest::newRow("off: the write is refused")
-            << false << on << true << QList<int>{QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Ok}
+            << false << on << 6 << QList<int>{QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Ok}
             << QStringList{disableEnhancement,
                            "Disable EIP assembly size enhancement failed. Target: Base(127.0.0.2)", "<summary>"}
             << QStringList{read, "fc6 1201 1 [0x0000]"} << on;
+        QTest::newRow("on: the read is refused")
+            << true << 0 << 3 << QList<int>{QMessageBox::Ok, QMessageBox::Ok}
+            << QStringList{offlineWarning, "<summary>"} << QStringList{read} << 0;
         Q_UNUSED(name);
     }
 
@@ -221,14 +224,14 @@ private slots:
     {
         QFETCH(bool, checked);
         QFETCH(int, deviceWord);
-        QFETCH(bool, failWrites);
+        QFETCH(int, refusedFunction);
         QFETCH(QList<int>, answers);
         QFETCH(QStringList, boxes);
         QFETCH(QStringList, requests);
         QFETCH(int, finalWord);
         station.setRegister(AssemblySizeEnhancement::RegEnhancement, uint16_t(deviceWord));
-        if (failWrites)
-            station.answerException(4, 6);
+        if (refusedFunction != 0)
+            station.answerException(4, refusedFunction);
         Dialog d(couplers(), folder->path());
         d.select(0)->click();
         if (checked)
@@ -244,6 +247,16 @@ private slots:
         boxes.replaceInStrings(QStringLiteral("<summary>"), summary(name));
         QCOMPARE(texts(answer), boxes);
         QCOMPARE(answer.unexpected(), 0);
+        // Questions ask Yes or No; failures and the offline text warn; the rest inform.
+        for (const ModalAnswerer::BoxRecord &box : answer.boxes()) {
+            const bool question = box.text == enableEnhancement || box.text == disableEnhancement;
+            const bool warning = box.text == offlineWarning || box.text.contains(QLatin1String(" failed. Target: "));
+            QCOMPARE(box.icon, question  ? QMessageBox::Question
+                               : warning ? QMessageBox::Warning
+                                         : QMessageBox::Information);
+            if (question)
+                QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No));
+        }
         QCOMPARE(requestTexts(station), requests);
         QCOMPARE(int(station.registerValue(AssemblySizeEnhancement::RegEnhancement)), finalWord);
         QCOMPARE(station.openConnectionCount() <= 1, true);
@@ -324,6 +337,9 @@ private slots:
         QCOMPARE(texts(answer),
                  (QStringList{QStringLiteral("File '%1' exists? Do you want to replace it?").arg(path),
                               replaced ? summary("R1 (127.0.0.3).eds") : QStringLiteral("No files has been exported!")}));
+        QCOMPARE(answer.boxes().at(0).icon, QMessageBox::Warning);
+        QCOMPARE(answer.boxes().at(0).buttons,
+                 QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
         QCOMPARE(readAll(path) == "old", !replaced);
     }
 
