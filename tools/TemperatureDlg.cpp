@@ -194,9 +194,8 @@ void TemperatureDlg::on_import_pushButton_clicked()
 
 void TemperatureDlg::on_load_pushButton_clicked()
 {
+    // With no entry the path is empty: the failure box then says that no file was named.
     const int index = form->table_comboBox->currentIndex();
-    if (index < 0)
-        return;
     try {
         load_table_file(form->table_comboBox->itemData(index).toString());
         remote_io_utils::show_message(

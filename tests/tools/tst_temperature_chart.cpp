@@ -9,7 +9,10 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLabel>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QTextItem>
 #include <QtTest>
 
 #include <cmath>
@@ -49,6 +52,68 @@ QString typed(QtTemperatureChart &chart, const QString &text)
     return readoutLabels(chart).at(2)->text();
 }
 
+
+// A paint device that keeps the texts painted on it with their positions.
+class TextRecorder : public QPaintDevice
+{
+public:
+    struct Text
+    {
+        QString text;
+        QPointF position;
+        bool bold;
+    };
+    QList<Text> texts;
+
+    QPaintEngine *paintEngine() const override { return &engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 1160;
+        case PdmHeight:
+            return 560;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(TextRecorder &owner) : QPaintEngine(AllFeatures), recorder(owner) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawLines(const QLineF *, int) override {}
+        void drawEllipse(const QRectF &) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF &position, const QTextItem &item) override
+        {
+            recorder.texts.append({item.text(), painter()->transform().map(position),
+                                   item.font().weight() >= QFont::Bold});
+        }
+        Type type() const override { return User; }
+
+    private:
+        TextRecorder &recorder;
+    };
+    mutable Engine engine{*this};
+};
 } // namespace
 
 class TestTemperatureChart : public QObject
@@ -168,6 +233,47 @@ private Q_SLOTS:
         QCOMPARE(item.valueAt(QPointF(80, 80)), QPointF(0, 100));
         QCOMPARE(item.valueAt(QPointF(1080, 480)), QPointF(850, 400));
         QCOMPARE(item.valueAt(QPointF(580, 280)), QPointF(425, 250));
+    }
+
+    // Title, captions and tick labels with one decimal, where the plot puts them.
+    void textsOfThePlot()
+    {
+        TVRCharts item;
+        item.setSize(QSize(1160, 560));
+        item.setTitle(QStringLiteral("Temperature/Analog Chart"));
+        TextRecorder bare;
+        {
+            QPainter painter(&bare);
+            item.paint(&painter, nullptr, nullptr);
+        }
+        QCOMPARE(bare.texts.size(), 1);  // without points only the title
+
+        item.setXAxisName(QStringLiteral("Temperatrue"));
+        item.setYAxisName(QStringLiteral("Analog"));
+        item.setPoints({{0, 100}, {850, 400}});
+        TextRecorder recorder;
+        {
+            QPainter painter(&recorder);
+            item.paint(&painter, nullptr, nullptr);
+        }
+        QStringList texts;
+        for (const TextRecorder::Text &text : recorder.texts)
+            texts << text.text;
+        QCOMPARE(texts, (QStringList{"Temperature/Analog Chart", "Temperatrue", "Analog", "0.0", "212.5",
+                                     "425.0", "637.5", "850.0", "400.0", "175.0", "250.0", "325.0", "100.0"}));
+        QCOMPARE(recorder.texts.at(0).position, QPointF(500, 40));
+        QVERIFY(!recorder.texts.at(0).bold);
+        QCOMPARE(recorder.texts.at(1).position, QPointF(540, 520));
+        QVERIFY(recorder.texts.at(1).bold);
+        // The y caption is drawn turned by -90 degrees at (-(H/2), m/2).
+        QCOMPARE(recorder.texts.at(2).position, QPointF(40, 280));
+        QVERIFY(recorder.texts.at(2).bold);
+        const QList<QPointF> ticks{{70, 495}, {320, 495}, {570, 495}, {820, 495}, {1070, 495},
+                                   {45, 85}, {45, 380}, {45, 280}, {45, 180}, {45, 485}};
+        for (int i = 0; i < ticks.size(); ++i) {
+            QCOMPARE(recorder.texts.at(3 + i).position, ticks.at(i));
+            QVERIFY(!recorder.texts.at(3 + i).bold);
+        }
     }
 
     // Tables a module may hold: one point, one value throughout, values that are not finite.

@@ -440,10 +440,15 @@ private Q_SLOTS:
         program_folder::setOverride(empty_program.path());
         TemperatureDlg dialog(adapter, temperatureModule, log.get());
         QCOMPARE(part<QComboBox>(dialog, "table_comboBox")->count(), 0);
-        // Load with nothing to load does nothing.
+        // Load with nothing to load reports that no file was named; the table stays.
+        dialog.refresh_table(1, three_points);
         ModalAnswerer answer;
+        answer.box(QMessageBox::Ok);
         part<QPushButton>(dialog, "load_pushButton")->click();
-        QCOMPARE(answer.boxes().size(), 0);
+        QCOMPARE(answer.boxes().size(), 1);
+        QCOMPARE(answer.boxes().at(0).icon, QMessageBox::Critical);
+        QCOMPARE(answer.boxes().at(0).text, QStringLiteral("Failed to load file. No file name specified"));
+        QCOMPARE(dialog.current_table(), three_points);
     }
 };
 
