@@ -13,6 +13,7 @@
 #include "ui/StationMonitor.h"
 #include "ui/language.h"
 #include "base/message_utils.h"
+#include "tools/KSTHsoExecuteDialog.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -452,6 +453,14 @@ void TavrelOndrix::on_actionModbus_triggered() { device_commands->start_modbus_t
 void TavrelOndrix::on_actionStart_Monitoring_triggered() { station_monitor->start_command(); }
 void TavrelOndrix::on_actionStop_Monitoring_triggered() { station_monitor->stop_command(); }
 void TavrelOndrix::upload_monitoring() { station_monitor->tick(); }
+
+void TavrelOndrix::on_actionHigh_Speed_Setting_triggered()
+{
+    if (!current_coupler || !current_coupler->hasHighSpeedOutput())
+        return;
+    KSTHsoExecuteDialog dialog(current_coupler->ip, nullptr);
+    dialog.exec();
+}
 
 void TavrelOndrix::on_actionNetwork_Adapter_triggered() { ProjectCommands(this).addNetworkAdapter(); }
 void TavrelOndrix::on_actionModule_triggered() { ProjectCommands(this).addModule(); }

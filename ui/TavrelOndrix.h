@@ -88,6 +88,8 @@ private Q_SLOTS:
     void on_actionDownload_All_triggered();
     void on_actionUpload_All_triggered();
     void on_actionMonitoring_Once_triggered();
+    // The high-speed output test dialog of the current (Kesto-P) coupler.
+    void on_actionHigh_Speed_Setting_triggered();
     // Clicks into the parameter view: see the double-click above.
     void on_parameter_treeWidget_clicked(const QModelIndex &index);
     void log_tableWidget_customMenuRequested(const QPoint &point);

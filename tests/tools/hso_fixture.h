@@ -7,6 +7,7 @@
 #include "tools/hso_registers.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <string>
@@ -33,6 +34,15 @@ inline int countRequests(const SimulatedCoupler &station, const std::string &pre
     for (const std::string &text : station.requestTexts())
         count += text.rfind(prefix, 0) == 0;
     return count;
+}
+
+// Request texts on one line, for readable comparisons.
+inline QString joined(const Texts &texts)
+{
+    QStringList lines;
+    for (const std::string &text : texts)
+        lines << QString::fromStdString(text);
+    return lines.join(QStringLiteral(" | "));
 }
 
 // A station ready to output PWM: operation state, output function PWM, the time base.
