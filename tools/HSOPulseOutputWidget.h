@@ -63,6 +63,7 @@ private:
     // Polling ticks, connected to the slots' timers (not by name).
     void on_slot1_state_change();
     void on_slot2_state_change();
+    friend struct HsoPollBench; // times one polling round
 
     struct Slot;
     enum class Field { Cycle, Width, PulseNumber };
