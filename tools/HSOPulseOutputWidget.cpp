@@ -293,6 +293,11 @@ void HSOPulseOutputWidget::poll(Slot &s)
         return;
     // One read both shows the state and decides, so the label never lags the buttons.
     show_read_state(s, read, state);
+    // The button offers what a click does in the state seen (the page may have missed it).
+    if (read && state == hso_registers::PwmStateOutputting)
+        s.pause_button->setText(tr("Pause"));
+    else if (read && state == hso_registers::PwmStatePaused)
+        s.pause_button->setText(tr("Continue"));
     if (s.running) {
         show_running_buttons(s);
     } else {

@@ -469,6 +469,28 @@ private Q_SLOTS:
         QCOMPARE(countRequests(station, "fc3 8028"), 0); // that tick ended the polling
     }
 
+    // Paused, the station lost and back, a new start: the button offers Pause again.
+    void thePauseButtonFollowsThePolledState()
+    {
+        putPwmSlot(1, 60000, 100, 60000);
+        station.setRegister(reg::PwmTimeBase, 40);
+        auto page = pulsePage();
+        auto *pause = part<QPushButton>(*page, "Slot1PauseButton");
+        part<QPushButton>(*page, "Slot1StartButton")->click();
+        QTRY_VERIFY(pause->isEnabled());
+        pause->click();
+        QCOMPARE(pause->text(), QStringLiteral("Continue"));
+        ModalAnswerer answer;
+        answer.box(QMessageBox::Ok);
+        station.answerException(4, 3, reg::PwmSlot1State, reg::PwmSlot1State);
+        QTRY_COMPARE_WITH_TIMEOUT(buttonStates(*page, 1), QStringLiteral("100"), 3000);
+        QCOMPARE(pause->text(), QStringLiteral("Continue"));
+        station.clearFaults();
+        part<QPushButton>(*page, "Slot1StartButton")->click();
+        QTRY_COMPARE(stateText(*page, 1), QStringLiteral("Outputting"));
+        QCOMPARE(pause->text(), QStringLiteral("Pause"));
+    }
+
     // A command's failure box is open while a running slot's tick fails: no second box.
     void aCommandsBoxCoversThePolls()
     {
