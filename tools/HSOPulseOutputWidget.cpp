@@ -3,11 +3,10 @@
 
 #include "tools/KSTHSOPWMHandle.h"
 #include "tools/hso_numeric_entry.h"
-#include "tools/hso_register_access.h"
+#include "tools/hso_poll.h"
 #include "tools/hso_registers.h"
 #include "tools/hso_state_look.h"
 
-#include <QPointer>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
@@ -178,32 +177,23 @@ void HSOPulseOutputWidget::refresh_slot(Slot &s)
 
 void HSOPulseOutputWidget::finish_entry(Slot &s, Field field)
 {
-    QLineEdit *edit = s.edits[size_t(field)];
-    hso_numeric_entry::finish(edit, [&] {
-        if (!handle)
-            return;
-        const auto value = (unsigned short)hso_numeric_entry::limited(edit->text(), 0, MaxWord);
-        (handle.get()->*s.set[size_t(field)])(value);
-        unsigned short read_back = 0;
-        if (!(handle.get()->*s.get[size_t(field)])(read_back))
-            read_back = 0;
-        edit->setText(QString::number(read_back));
-    });
+    if (!handle)
+        return;
+    const size_t index = size_t(field);
+    hso_numeric_entry::finish(s.edits[index],
+                              {0, MaxWord, false,
+                               hso_numeric_entry::word_writer(handle, s.set[index]),
+                               hso_numeric_entry::word_reader(handle, s.get[index])});
 }
 
 void HSOPulseOutputWidget::on_PWMTimeBaseEdit_editingFinished()
 {
-    QLineEdit *edit = ui->PWMTimeBaseEdit;
-    hso_numeric_entry::finish(edit, [&] {
-        if (!handle)
-            return;
-        const auto value = (unsigned short)hso_numeric_entry::limited(edit->text(), MinTimeBase,
-                                                                        MaxTimeBase);
-        handle->set_time_base(value);
-        unsigned short read_back = value;
-        handle->get_time_base(read_back);
-        edit->setText(QString::number(read_back));
-    });
+    if (!handle)
+        return;
+    hso_numeric_entry::finish(ui->PWMTimeBaseEdit,
+                              {MinTimeBase, MaxTimeBase, true,
+                               hso_numeric_entry::word_writer(handle, &KSTHSOPWMHandle::set_time_base),
+                               hso_numeric_entry::word_reader(handle, &KSTHSOPWMHandle::get_time_base)});
 }
 
 void HSOPulseOutputWidget::on_Slot1CycleEdit_editingFinished() { finish_entry(slot(0), Field::Cycle); }
@@ -264,23 +254,14 @@ void HSOPulseOutputWidget::on_Slot2StartButton_clicked() { start(slot(1)); }
 void HSOPulseOutputWidget::on_Slot2StopButton_clicked() { stop(slot(1)); }
 void HSOPulseOutputWidget::on_Slot2PauseButton_clicked() { pause(slot(1)); }
 
-// A timed read may open a failure box, whose event loop runs the timers on and may even see
-// the page destroyed: the read of a busy slot is skipped, and false tells the caller to touch
-// nothing (skipped, or the page is gone).
 bool HSOPulseOutputWidget::timed_state_read(Slot &s, bool &read, unsigned short &state)
 {
-    if (s.busy || !handle)
+    if (!handle)
         return false;
-    const QPointer<HSOPulseOutputWidget> alive(this);
     const std::shared_ptr<KSTHSOPWMHandle> keep = handle;
-    s.busy = true;
-    {
-        const hso_register_access::PollScope scope;
-        read = (keep.get()->*s.get_state)(state);
-    }
-    if (!alive)
+    const Get get_state = s.get_state;
+    if (!hso_poll::run(this, s.busy, [&] { read = (keep.get()->*get_state)(state); }))
         return false;
-    s.busy = false;
     s.running = read && hso_state_look::pwm_slot_active(state);
     return true;
 }

@@ -42,4 +42,21 @@ void finish(QLineEdit *edit, const std::function<void()> &write_and_show)
     edit->setProperty(finishing, false);
 }
 
+void finish(QLineEdit *edit, const Field &field)
+{
+    const QPointer<QLineEdit> alive(edit);
+    finish(edit, [&] {
+        const unsigned int value = limited(edit->text(), field.minimum, field.maximum);
+        const unsigned int fallback = field.entry_after_failed_read ? value : 0;
+        const std::function<bool(unsigned int)> write = field.write;
+        const std::function<bool(unsigned int &)> read = field.read;
+        write(value);
+        unsigned int read_back = fallback;
+        if (!read(read_back))
+            read_back = fallback;
+        if (alive)
+            edit->setText(QString::number(read_back));
+    });
+}
+
 } // namespace hso_numeric_entry

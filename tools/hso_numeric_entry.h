@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QLineEdit;
 
@@ -17,5 +18,40 @@ unsigned int limited(const QString &text, unsigned int minimum, unsigned int max
 // changed), then takes the focus away from the edit. The focus loss that follows a Return
 // may finish the entry again; that call does nothing.
 void finish(QLineEdit *edit, const std::function<void()> &write_and_show);
+
+// One register field behind a line edit: its limits, its accessors and what it shows after a
+// failed read-back (the limited entry, or 0).
+struct Field
+{
+    unsigned int minimum;
+    unsigned int maximum;
+    bool entry_after_failed_read;
+    std::function<bool(unsigned int)> write;
+    std::function<bool(unsigned int &)> read;
+};
+
+// The whole entry rule: on a finished entry the limited value is written (its result is not
+// examined), read back and shown, and the focus taken away.
+void finish(QLineEdit *edit, const Field &field);
+
+// Accessors of a 16-bit register as a field's; they keep the handle alive.
+template <typename Handle>
+std::function<bool(unsigned int)> word_writer(std::shared_ptr<Handle> handle,
+                                              bool (Handle::*set)(unsigned short))
+{
+    return [handle, set](unsigned int value) { return (handle.get()->*set)((unsigned short)value); };
+}
+template <typename Handle>
+std::function<bool(unsigned int &)> word_reader(std::shared_ptr<Handle> handle,
+                                                bool (Handle::*get)(unsigned short &))
+{
+    return [handle, get](unsigned int &value) {
+        unsigned short word = 0;
+        if (!(handle.get()->*get)(word))
+            return false;
+        value = word;
+        return true;
+    };
+}
 
 } // namespace hso_numeric_entry
