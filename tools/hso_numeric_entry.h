@@ -54,4 +54,18 @@ std::function<bool(unsigned int &)> word_reader(std::shared_ptr<Handle> handle,
     };
 }
 
+// Accessors of a 32-bit register pair as a field's.
+template <typename Handle>
+std::function<bool(unsigned int)> pair_writer(std::shared_ptr<Handle> handle,
+                                              bool (Handle::*set)(unsigned int))
+{
+    return [handle, set](unsigned int value) { return (handle.get()->*set)(value); };
+}
+template <typename Handle>
+std::function<bool(unsigned int &)> pair_reader(std::shared_ptr<Handle> handle,
+                                                bool (Handle::*get)(unsigned int &))
+{
+    return [handle, get](unsigned int &value) { return (handle.get()->*get)(value); };
+}
+
 } // namespace hso_numeric_entry

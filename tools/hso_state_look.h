@@ -27,4 +27,13 @@ HsoStateLook pwm_slot_unknown();
 // Outputting or paused (and the values above 7): the slot is running.
 bool pwm_slot_active(unsigned short state);
 
+// The motion pages' read-outs; a value outside a table shows nothing.
+HsoStateLook jog_state(unsigned short state);
+HsoStateLook position_response(unsigned short response);
+HsoStateLook position_control(unsigned short state);
+QString position_buffer(unsigned short status);
+HsoStateLook home_state(unsigned short state);
+QString home_progress(unsigned short progress);
+QString home_direction(unsigned short direction);
+
 } // namespace hso_state_look

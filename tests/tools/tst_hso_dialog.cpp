@@ -24,6 +24,9 @@ const QString PwmRefresh = QStringLiteral(
     "fc3 8020 1 | fc3 8021 1 | fc3 8022 1 | fc3 8028 1 | fc3 8024 1 | fc3 8025 1 | fc3 8026 1 | "
     "fc3 8029 1 | fc3 8002 1");
 const QString Opening = QStringLiteral("fc3 8000 1 | fc3 8003 1 | fc3 8001 1");
+// What a refresh of the motion page reads when no motion function is set.
+const QString MotionRefresh =
+    QStringLiteral("fc3 8100 1 | fc3 8101 1 | fc3 8001 1 | fc3 4044 1 | fc3 4045 1");
 
 template <typename T>
 T *part(QWidget &dialog, const char *name)
@@ -90,7 +93,7 @@ private Q_SLOTS:
             << Opening + " | " + PwmRefresh + " | fc6 8001 1 [0x0001] | " + PwmRefresh;
         QTest::newRow("operation, pulse/direction motion: 3 written back")
             << 2 << 0 << 3 << "OperatioMode" << "LedToInput" << 2 << false
-            << Opening + " | fc3 8001 1 | fc6 8001 1 [0x0003]";
+            << Opening + " | " + MotionRefresh + " | fc3 8001 1 | fc6 8001 1 [0x0003] | " + MotionRefresh;
         QTest::newRow("unknown function: nothing more") << 0 << 0 << 7 << "InitMide" << "LedToInput"
                                                         << 0 << true << Opening;
         QTest::newRow("unknown state and routing") << 5 << 2 << 0 << "InitMide" << "LedToInput" << 0
@@ -120,6 +123,15 @@ private Q_SLOTS:
         QCOMPARE(part<QComboBox>(dialog, "CurrentModeCombo")->isEnabled(), comboEnabled);
         QCOMPARE(answer.boxes().size(), 0);
         QCOMPARE(station.connectionCount(), int(station.requests().size()));
+        // The motion output choice is locked only by a click on "Operation Mode".
+        QVERIFY(part<QRadioButton>(dialog, "CWButton")->isEnabled());
+        if (state == 2) {
+            part<QRadioButton>(dialog, "OperatioMode")->click();
+            QVERIFY(!part<QRadioButton>(dialog, "CWButton")->isEnabled());
+            QVERIFY(!part<QRadioButton>(dialog, "PulseButton")->isEnabled());
+            part<QRadioButton>(dialog, "InitMide")->click();
+            QVERIFY(part<QRadioButton>(dialog, "PulseButton")->isEnabled());
+        }
     }
 
     void theWindowCarriesATitleOnly()
