@@ -44,7 +44,7 @@ void HSOMotionJogWidget::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
-void HSOMotionJogWidget::show(unsigned short state, unsigned int speed)
+void HSOMotionJogWidget::show_state(unsigned short state, unsigned int speed)
 {
     hso_state_look::show(ui->JogState, hso_state_look::jog_state(state));
     ui->SpeedText->setText(QString::number(speed));
@@ -65,7 +65,7 @@ void HSOMotionJogWidget::refresh()
         return;
     ui->TargetSpeedEdit->setText(QString::number(target));
     ui->ACCDCCEdit->setText(QString::number(acc));
-    show(state, speed);
+    show_state(state, speed);
     if (direction == 0)
         ui->ForwardButton->setChecked(true);
     else if (direction == 1)
@@ -139,7 +139,7 @@ void HSOMotionJogWidget::on_jog_state_change()
     if (!hso_poll::run(this, busy, [&] { read = keep->get_jog_state(state) && keep->get_current_speed(speed); }))
         return;
     if (read)
-        show(state, speed);
+        show_state(state, speed);
     else
         running = false;
     if (read && state == JogRunning) {

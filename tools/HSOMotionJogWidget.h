@@ -43,7 +43,7 @@ private Q_SLOTS:
 private:
     // Polling tick, connected to the timer (not by name).
     void on_jog_state_change();
-    void show(unsigned short state, unsigned int speed);
+    void show_state(unsigned short state, unsigned int speed);
 
     std::unique_ptr<Ui::HSOMotionJogWidget> ui;
     std::shared_ptr<KSTHSOMotionJogHandle> handle;
