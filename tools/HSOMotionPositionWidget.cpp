@@ -4,12 +4,15 @@
 #include "tools/KSTHSOMotionPositionHandle.h"
 #include "tools/hso_numeric_entry.h"
 #include "tools/hso_poll.h"
+#include "tools/hso_registers.h"
 #include "tools/hso_state_look.h"
 
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
 namespace {
+
+using namespace hso_registers;
 
 constexpr int PollMs = 100;
 constexpr int ButtonHoldMs = 1000;
@@ -19,13 +22,6 @@ constexpr unsigned int MaxRate = 40000;
 constexpr unsigned short PositionStart = 1;
 constexpr unsigned short PositionStop = 2;
 
-// Position control status.
-constexpr unsigned short ControlStop = 0;
-constexpr unsigned short ControlAccelerating = 2;
-constexpr unsigned short ControlAtSpeed = 3;
-constexpr unsigned short ControlDecelerating = 4;
-constexpr unsigned short ControlFinish = 5;
-constexpr unsigned short ControlStopping = 6;
 
 bool idle(unsigned short control) { return control == ControlStop || control == ControlFinish; }
 

@@ -64,6 +64,13 @@ constexpr int PositionBufferResponse = 8509;
 constexpr int PositionBufferStatus = 8510; // 0 not writable, 1 writable
 constexpr int PositionControlState = 8511;
 constexpr int PositionPulseNumber = 8512;  // 32 bits
+// Values of the position control status.
+constexpr unsigned short ControlStop = 0;
+constexpr unsigned short ControlAccelerating = 2;
+constexpr unsigned short ControlAtSpeed = 3;
+constexpr unsigned short ControlDecelerating = 4;
+constexpr unsigned short ControlFinish = 5;
+constexpr unsigned short ControlStopping = 6;
 constexpr int PositionCurrentSpeed = 8514; // 32 bits
 
 constexpr int HomeMode = 8600;  // 23 or 26

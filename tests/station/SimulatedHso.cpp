@@ -32,12 +32,6 @@ bool isLiveHighHalf(int address)
            || address == PositionCurrentSpeed + 1 || address == HomeCurrentSpeed + 1;
 }
 
-constexpr uint16_t ControlStop = 0;
-constexpr uint16_t ControlAccelerating = 2;
-constexpr uint16_t ControlAtSpeed = 3;
-constexpr uint16_t ControlDecelerating = 4;
-constexpr uint16_t ControlFinish = 5;
-constexpr uint16_t ControlStopping = 6;
 
 } // namespace
 

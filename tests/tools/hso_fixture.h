@@ -8,8 +8,11 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTest>
+#include <QWidget>
 #include <QtGlobal>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,48 @@ inline void setUpProgram()
     std::string why;
     if (!station::enterPrivateNetwork(&why))
         qWarning("running in the shared network: %s", why.c_str());
+}
+
+// Once per test program: the station on loopback; false with the station's reason.
+inline bool startStation(SimulatedCoupler &station)
+{
+    setUpProgram();
+    if (station.start())
+        return true;
+    qWarning("%s", station.errorString().c_str());
+    return false;
+}
+
+// Before each test: no faults, every high-speed output register 0, no requests.
+inline void resetStation(SimulatedCoupler &station)
+{
+    station.clearFaults();
+    station.setRegisters(hso_registers::Slot1PointCheck, {0, 0});
+    station.setRegisters(8000, std::vector<uint16_t>(700, 0));
+    station.clearRequests();
+}
+
+// A widget of the page or dialog by object name; the test ends when it is missing.
+template <typename T>
+T *part(QWidget &parent, const char *name)
+{
+    auto *found = parent.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no %s in %s", name, parent.metaObject()->className());
+    return found;
+}
+
+// A page for the coupler at `ip`, shown and active so that its line edits take the focus.
+template <typename Page>
+std::unique_ptr<Page> shownPage(const char *ip)
+{
+    auto page = std::make_unique<Page>();
+    page->set_ip(ip);
+    page->show();
+    page->activateWindow();
+    if (!QTest::qWaitForWindowActive(page.get()))
+        qWarning("the page did not become active");
+    return page;
 }
 
 // The station's requests whose text starts with `prefix` ("fc3 8028").

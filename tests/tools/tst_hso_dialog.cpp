@@ -13,6 +13,7 @@
 #include <memory>
 
 using hso_fixture::joined;
+using hso_fixture::part;
 using hso_fixture::Texts;
 namespace reg = hso_registers;
 
@@ -27,15 +28,6 @@ const QString Opening = QStringLiteral("fc3 8000 1 | fc3 8003 1 | fc3 8001 1");
 // What a refresh of the motion page reads when no motion function is set.
 const QString MotionRefresh =
     QStringLiteral("fc3 8100 1 | fc3 8101 1 | fc3 8001 1 | fc3 4044 1 | fc3 4045 1");
-
-template <typename T>
-T *part(QWidget &dialog, const char *name)
-{
-    auto *found = dialog.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s in the dialog", name);
-    return found;
-}
 
 // The checked button of a group, by object name.
 QString checked(QWidget &dialog, std::initializer_list<const char *> names)
@@ -63,18 +55,8 @@ class TestHsoDialog : public QObject
     SimulatedCoupler station{Ip};
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        hso_fixture::setUpProgram();
-        QVERIFY2(station.start(), station.errorString().c_str());
-    }
-
-    void init()
-    {
-        station.clearFaults();
-        station.setRegisters(8000, std::vector<uint16_t>(40, 0));
-        station.clearRequests();
-    }
+    void initTestCase() { QVERIFY(hso_fixture::startStation(station)); }
+    void init() { hso_fixture::resetStation(station); }
 
     void opening_data()
     {

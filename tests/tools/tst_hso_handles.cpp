@@ -190,16 +190,11 @@ class TestHsoHandles : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        hso_fixture::setUpProgram();
-        QVERIFY2(station.start(), station.errorString().c_str());
-    }
+    void initTestCase() { QVERIFY(hso_fixture::startStation(station)); }
 
     void init()
     {
-        station.clearFaults();
-        station.clearRequests();
+        hso_fixture::resetStation(station);
         fillRegisters();
     }
 

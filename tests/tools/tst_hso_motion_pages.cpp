@@ -17,20 +17,12 @@
 
 using hso_fixture::countRequests;
 using hso_fixture::joined;
+using hso_fixture::part;
 namespace reg = hso_registers;
 
 namespace {
 
 const char *const Ip = "127.0.0.2";
-
-template <typename T>
-T *part(QWidget &page, const char *name)
-{
-    auto *found = page.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s on the page", name);
-    return found;
-}
 
 QString text(QWidget &page, const char *label) { return part<QLabel>(page, label)->text(); }
 QString style(QWidget &page, const char *label) { return part<QLabel>(page, label)->styleSheet(); }
@@ -38,13 +30,7 @@ QString style(QWidget &page, const char *label) { return part<QLabel>(page, labe
 template <typename Page>
 std::unique_ptr<Page> shown()
 {
-    auto page = std::make_unique<Page>();
-    page->set_ip(Ip);
-    page->show();
-    page->activateWindow();
-    if (!QTest::qWaitForWindowActive(page.get()))
-        qWarning("the page did not become active");
-    return page;
+    return hso_fixture::shownPage<Page>(Ip);
 }
 
 // Texts a label shows over time, each change once.
@@ -74,21 +60,8 @@ class TestHsoMotionPages : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        hso_fixture::setUpProgram();
-        QVERIFY2(station.start(), station.errorString().c_str());
-    }
-
-    void init()
-    {
-        station.clearFaults();
-        station.setRegisters(8000, std::vector<uint16_t>(200, 0));
-        station.setRegisters(8200, std::vector<uint16_t>(500, 0));
-        station.setRegisters(8500, std::vector<uint16_t>(200, 0));
-        station.setRegisters(reg::Slot1PointCheck, {0, 0});
-        station.clearRequests();
-    }
+    void initTestCase() { QVERIFY(hso_fixture::startStation(station)); }
+    void init() { hso_fixture::resetStation(station); }
 
     // ---- motion page
 

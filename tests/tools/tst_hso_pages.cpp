@@ -12,6 +12,7 @@
 #include <memory>
 
 using hso_fixture::countRequests;
+using hso_fixture::part;
 using hso_fixture::Texts;
 namespace reg = hso_registers;
 
@@ -20,15 +21,6 @@ namespace {
 const char *const Ip = "127.0.0.2";
 const QString ConnectionFailed =
     QStringLiteral("Connection failed. Please check field of IP and port is correct.");
-
-template <typename T>
-T *part(QWidget &page, const char *name)
-{
-    auto *found = page.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s on the page", name);
-    return found;
-}
 
 // Start, Stop, Pause enabled: "110" and the like.
 QString buttonStates(QWidget &page, int slot)
@@ -49,15 +41,9 @@ class TestHsoPages : public QObject
 
     SimulatedCoupler station{Ip};
 
-    std::unique_ptr<HSOPulseOutputWidget> pulsePage()
+    static std::unique_ptr<HSOPulseOutputWidget> pulsePage()
     {
-        auto page = std::make_unique<HSOPulseOutputWidget>();
-        page->set_ip(Ip);
-        page->show();
-        page->activateWindow();
-        if (!QTest::qWaitForWindowActive(page.get()))
-            qWarning("the page did not become active");
-        return page;
+        return hso_fixture::shownPage<HSOPulseOutputWidget>(Ip);
     }
 
     // Slot `slot` set up for a run of `pulses` pulses of `cycle` time bases each.
@@ -79,16 +65,11 @@ class TestHsoPages : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        hso_fixture::setUpProgram();
-        QVERIFY2(station.start(), station.errorString().c_str());
-    }
+    void initTestCase() { QVERIFY(hso_fixture::startStation(station)); }
 
     void init()
     {
-        station.clearFaults();
-        station.setRegisters(8000, std::vector<uint16_t>(40, 0));
+        hso_fixture::resetStation(station);
         hso_fixture::putInOperation(station);
         station.clearRequests();
     }
