@@ -17,6 +17,7 @@
 #include "ui/language.h"
 #include "tools/TemperatureDlg.h"
 #include "base/message_utils.h"
+#include "tools/KSTHsoExecuteDialog.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -468,6 +469,14 @@ void TavrelOndrix::on_actionTemperature_Mapping_triggered()
 void TavrelOndrix::on_actionStart_Monitoring_triggered() { station_monitor->start_command(); }
 void TavrelOndrix::on_actionStop_Monitoring_triggered() { station_monitor->stop_command(); }
 void TavrelOndrix::upload_monitoring() { station_monitor->tick(); }
+
+void TavrelOndrix::on_actionHigh_Speed_Setting_triggered()
+{
+    if (!current_coupler || !current_coupler->hasHighSpeedOutput())
+        return;
+    KSTHsoExecuteDialog dialog(current_coupler->ip, nullptr);
+    dialog.exec();
+}
 
 void TavrelOndrix::on_actionNetwork_Adapter_triggered() { ProjectCommands(this).addNetworkAdapter(); }
 void TavrelOndrix::on_actionModule_triggered() { ProjectCommands(this).addModule(); }

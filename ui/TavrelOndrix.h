@@ -91,6 +91,8 @@ private Q_SLOTS:
     void on_actionUpload_All_triggered();
     void on_actionMonitoring_Once_triggered();
     void on_actionTemperature_Mapping_triggered();
+    // The high-speed output test dialog of the current (Kesto-P) coupler.
+    void on_actionHigh_Speed_Setting_triggered();
     // Clicks into the parameter view: see the double-click above.
     void on_parameter_treeWidget_clicked(const QModelIndex &index);
     void on_actionSpecial_Commands_triggered();

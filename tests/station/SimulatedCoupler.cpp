@@ -258,6 +258,7 @@ void SimulatedCoupler::serve(int socket, const uint8_t *query, int length)
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
 
     std::lock_guard<std::mutex> lock(mutex);
+    highSpeedOutput.advance(mapping->tab_registers, request.function, request.address);
     const int last = request.address + std::max(request.count, 1) - 1;
     for (const ExceptionRule &rule : exceptionRules) {
         if ((rule.function == 0 || rule.function == request.function) && request.address <= rule.last
@@ -271,6 +272,8 @@ void SimulatedCoupler::serve(int socket, const uint8_t *query, int length)
     modbus_reply(context, query, length, mapping);
     applyMailboxes(request);
     applyTemperatureTables(request);
+    if (is_register_write(request.function))
+        highSpeedOutput.written(mapping->tab_registers, request.address, request.count);
 }
 
 void SimulatedCoupler::applyMailboxes(const Request &request)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/station/SimulatedHso.h"
+
 #include <array>
 #include <condition_variable>
 #include <cstdint>
@@ -16,8 +18,9 @@ struct _modbus_mapping_t;
 
 // A simulated Kesto coupler: a real Modbus TCP server (libmodbus server API) on one address,
 // serving the whole 16-bit space of coils, discrete inputs and holding registers from its own
-// thread. It models the coupler's motion mailboxes (65520-65523 write, 65524-65527 read),
-// records every request and can be told to misbehave.
+// thread. It models the coupler's motion mailboxes (65520-65523 write, 65524-65527 read) and
+// its built-in high-speed output (SimulatedHso), records every request and can be told to
+// misbehave.
 //
 //   SimulatedCoupler station("127.0.0.2");
 //   station.setModules({0x1234, 0x2345});
@@ -164,4 +167,5 @@ private:
     int connections = 0;
     std::map<std::pair<uint16_t, uint8_t>, std::array<uint16_t, 2>> objects;
     std::map<int, std::vector<TemperaturePointWords>> temperatureTables; // by area base
+    SimulatedHso highSpeedOutput;
 };
