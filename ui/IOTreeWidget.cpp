@@ -541,6 +541,7 @@ void IOTreeWidget::setModified()
 {
     if (modified)
         *modified = true;
+    Q_EMIT edited();
 }
 
 void IOTreeWidget::log(const QString &text) const

@@ -27,7 +27,8 @@ public:
     explicit IOTreeWidget(QWidget *parent = nullptr);
     ~IOTreeWidget() override;
 
-    // The main window's modified flag (set when the user edits a value) and the log.
+    // A modified flag set when the user edits a value (may be null; `edited` tells too) and
+    // the log.
     void setContext(bool *modified, LogTableWidget *log);
     // The device to show: a coupler, or a module of that coupler (empty for the coupler).
     void setCurrent(const NetworkAdapter::network_adapter_t &coupler, const BaseModule::base_module_t &module,
@@ -65,6 +66,10 @@ public:
     void commitEdit();
     // Removes every row; an open editor's text is stored (or refused) first.
     void clear();
+
+Q_SIGNALS:
+    // The user changed a project value in the view.
+    void edited();
 
 public Q_SLOTS:
     // End an edit of the coupler view, an analog output, a motion output.

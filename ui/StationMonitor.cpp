@@ -3,6 +3,7 @@
 #include "ui/DeviceTreeWidget.h"
 #include "ui/DeviceTreeWidgetItem.h"
 #include "base/LogTableWidget.h"
+#include "ui/ProjectSession.h"
 #include "ui/TavrelOndrix.h"
 #include "comm/modbus/connection_exception.h"
 #include "comm/modbus/device_checks.h"
@@ -12,17 +13,16 @@
 
 #include <QPointer>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <set>
 #include <string>
 
-StationMonitor::StationMonitor(TavrelOndrix *window, const DeviceViews &views, QTimer *&monitor_timer,
-                               const NetworkAdapter::network_adapter_t &current_coupler,
-                               ModuleList::module_list_t module_list, DeviceCommands &commands)
-    : window(window), views(views), monitor_timer(monitor_timer), current_coupler(current_coupler),
-      module_list(std::move(module_list)), commands(commands)
+StationMonitor::StationMonitor(TavrelOndrix *window, const DeviceViews &views, ProjectSession *session,
+                               DeviceCommands *commands)
+    : window(window), views(views), session(session), commands(commands)
 {
+    timer.setInterval(PeriodMs);
+    QObject::connect(&timer, SIGNAL(timeout()), window, SLOT(upload_monitoring()));
 }
 
 void StationMonitor::start_command()
@@ -60,7 +60,7 @@ bool StationMonitor::start_monitoring(QString &error)
 
     for (const NetworkAdapter::network_adapter_t &coupler : couplers) {
         try {
-            if (!remote_io_utils::check_online_config(views.window, coupler, module_list, views.log, false)) {
+            if (!remote_io_utils::check_online_config(views.window, coupler, session->moduleList(), views.log, false)) {
                 error = tr("Online setting is different to project setting. Target: %1")
                             .arg(coupler->displayName());
                 stop_monitoring();
@@ -74,31 +74,17 @@ bool StationMonitor::start_monitoring(QString &error)
         }
     }
 
-    // A start while running would leave the old timer ticking beside the new one.
-    if (monitor_timer) {
-        monitor_timer->stop();
-        monitor_timer->deleteLater();
-        monitor_timer = nullptr;
-    }
+    running = true;
     window->set_monitoring_actions();
-    monitor_timer = new QTimer;
-    QObject::connect(monitor_timer, SIGNAL(timeout()), window, SLOT(upload_monitoring()));
-    monitor_timer->start(PeriodMs);
+    timer.start();
     views.log->addLog(tr("Monitor is started."));
     return true;
 }
 
 void StationMonitor::stop_monitoring()
 {
-    if (QTimer *timer = monitor_timer) {
-        monitor_timer = nullptr;
-        timer->stop();
-        // Inside a tick the timer is still delivering its timeout: release it afterwards.
-        if (ticking)
-            timer->deleteLater();
-        else
-            delete timer;
-    }
+    running = false;
+    timer.stop();
     window->update_actions();
     views.tree->resetErrors();
     views.log->addLog(tr("Monitoring is stopped."));
@@ -128,12 +114,12 @@ void StationMonitor::tick()
         bool error = false;
         try {
             const tvr_modbus::ptr connection = tvr_modbus::connect(coupler->ip);
-            error = commands.errorCheck().check_device_errors(connection, item);
+            error = commands->errorCheck().check_device_errors(connection, item);
             const int tab = views.tabs->currentIndex();
             // Without a selected row nothing is shown that could be re-read.
             if (tab != DeviceCommands::AddressTab && tab != DeviceCommands::PowerTab
-                && coupler == current_coupler && tree->selectedItem()
-                && !commands.upload_current(true))
+                && coupler == session->currentCoupler() && tree->selectedItem()
+                && !commands->upload_current(true))
                 error = true;
         } catch (const connection_exception &) {
             remote_io_utils::report_connection_failure(views.window, coupler, views.log, true);

@@ -5,6 +5,8 @@
 #include "ui/ParameterTreeWidget.h"
 #include "ui/ParameterTreeWidgetItem.h"
 #include "ui/StationMonitor.h"
+#include "ui/ProjectSession.h"
+#include "ui/StationMonitor.h"
 #include "ui/TavrelOndrix.h"
 
 #include "tests/ui/device_fixture.h"
@@ -37,7 +39,10 @@ class TestTavrelOndrix : public QObject
             : StationWindow(NetworkAdapter::BuiltInIOModelCode, codes)
         {
         }
-        QTimer *timer() const { return window.monitor_timer; }
+        QTimer *timer() const
+        {
+            return window.station_monitor->isRunning() ? window.station_monitor->monitorTimer() : nullptr;
+        }
         void tick() { QVERIFY(QMetaObject::invokeMethod(&window, "upload_monitoring")); }
         bool start()
         {
@@ -257,12 +262,12 @@ private Q_SLOTS:
         QVERIFY(bench.timer());
 
         bench.markLog();
-        QPointer<QTimer> old_timer = bench.timer();
+        QTimer *monitor_timer = bench.timer();
         answer.box(QMessageBox::Yes);
         bench.ui->actionStop_Monitoring->trigger();
         QCOMPARE(bench.log(), QStringList{"Monitoring is stopped."});
         QVERIFY(!bench.timer());
-        QVERIFY(!old_timer);
+        QVERIFY(!monitor_timer->isActive());
         QCOMPARE(rowColour(bench.couplerRow()), transparent);
         QVERIFY(bench.ui->actionStart_Monitoring->isEnabled());
         QVERIFY(!bench.ui->actionStop_Monitoring->isEnabled());
@@ -282,7 +287,7 @@ private Q_SLOTS:
         bench.select();
         bench.showTab(DeviceCommands::ParameterTab);
         QVERIFY(bench.start());
-        QPointer<QTimer> timer = bench.timer();
+        QTimer *timer = bench.timer();
         bench.station.setModules({TI4});  // the station changes under the project
 
         int connections_when_opened = -1;
@@ -317,7 +322,7 @@ private Q_SLOTS:
         QCOMPARE(bench.log().count("Monitoring is stopped."), 1);
         // The stopping tick painted the tree after the stop.
         QCOMPARE(rowColour(bench.couplerRow()), red);
-        QTRY_VERIFY(!timer);
+        QVERIFY(!timer->isActive());
         const int requests = int(bench.station.requests().size());
         QTest::qWait(1100);
         QCOMPARE(int(bench.station.requests().size()), requests);

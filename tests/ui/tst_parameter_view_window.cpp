@@ -6,6 +6,8 @@
 #include "base/EnterReturnedQLineEdit.h"
 #include "ui/ParameterTreeWidget.h"
 #include "ui/ParameterTreeWidgetItem.h"
+#include "ui/ProjectSession.h"
+#include "ui/StationMonitor.h"
 #include "ui/TavrelOndrix.h"
 #include "tests/ui/device_fixture.h"
 
@@ -49,7 +51,7 @@ private Q_SLOTS:
         // matches; it must not disturb the row either.
         emit view->clicked(view->indexFromItem(guard, 1));
 
-        window.modified = false;
+        window.session->setModified(false);
         emit view->doubleClicked(view->indexFromItem(guard, 3));
         auto *line = qobject_cast<EnterReturnedQLineEdit *>(view->itemWidget(guard, 3));
         QVERIFY(line);
@@ -57,7 +59,7 @@ private Q_SLOTS:
         emit line->editingFinished();
         QCOMPARE(adapter->couplerParameterValues["LifeGuardTime"]->word(0), quint16(500));
         QCOMPARE(guard->text(3), QString("500 ms"));
-        QVERIFY(window.modified);
+        QVERIFY(window.session->isModified());
 
         // A module row shows the module's parameters.
         DeviceTreeWidgetItem *module_item = parts.device_treeWidget->couplerItem(0)->childItem(0);
