@@ -1,11 +1,12 @@
 #include "ui/DeviceCommands.h"
 
 #include "ui/AddressTreeWidget.h"
-#include "comm/modbus/Communicator.h"
+#include "comm/dialogs/Communicator.h"
 #include "comm/dialogs/CompareOfflineDlg.h"
 #include "ui/DeviceTreeWidget.h"
 #include "ui/DeviceTreeWidgetItem.h"
 #include "export/ExportTagDlg.h"
+#include "ui/IOTransferCommands.h"
 #include "ui/IOTreeWidget.h"
 #include "base/LogTableWidget.h"
 #include "ui/ParameterTreeWidget.h"
@@ -362,14 +363,14 @@ void DeviceCommands::io_refill(DeviceTreeWidgetItem *item)
 
 bool DeviceCommands::io_read_online(DeviceTreeWidgetItem *item, bool quiet)
 {
-    return views.io->readOnline(item, session->currentCoupler(), quiet);
+    return IOTransferCommands(views.io, views.log).readOnline(item, session->currentCoupler(), quiet);
 }
 
 bool DeviceCommands::io_download_outputs(DeviceTreeWidgetItem *item)
 {
     if (item->isCoupler())
-        return views.io->downloadCouplerOutputs();
-    return item->isModule() && views.io->downloadModuleOutputs();
+        return IOTransferCommands(views.io, views.log).downloadCouplerOutputs();
+    return item->isModule() && IOTransferCommands(views.io, views.log).downloadModuleOutputs();
 }
 
 bool DeviceCommands::io_upload_outputs(DeviceTreeWidgetItem *item)

@@ -1,7 +1,7 @@
 #include "ui/ScanCommands.h"
 
 #include "comm/dialogs/AutomaticScanDlg.h"
-#include "comm/modbus/Communicator.h"
+#include "comm/dialogs/Communicator.h"
 #include "ui/DeviceTreeWidget.h"
 #include "comm/dialogs/NetworkSettingDlg.h"
 #include "model/ParameterMap.h"

@@ -7,6 +7,7 @@
 #include "ui/TavrelOndrix.h"
 #include "comm/modbus/connection_exception.h"
 #include "comm/modbus/device_checks.h"
+#include "comm/dialogs/online_config_check.h"
 #include "comm/dialogs/failure_reports.h"
 #include "base/message_utils.h"
 #include "comm/modbus/tvr_modbus.h"

@@ -1,7 +1,7 @@
 #include "ui/TavrelOndrix.h"
 #include "ui_TavrelOndrix.h"
 
-#include "comm/modbus/Communicator.h"
+#include "comm/dialogs/Communicator.h"
 #include "ui/DeviceCommands.h"
 #include "ui/DeviceTreeWidgetItem.h"
 #include "model/KSTXmlParser.h"
