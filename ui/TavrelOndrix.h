@@ -44,6 +44,7 @@ public:
     // Re-reads the values shown for the selected row (the parameter view's upload signal).
     bool upload_current(bool is_monitoring);
     void stop_monitoring();
+    StationMonitor *stationMonitor() const { return station_monitor.get(); }
 
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;

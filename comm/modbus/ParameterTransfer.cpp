@@ -211,23 +211,25 @@ ParameterTransfer::OnlineConfig ParameterTransfer::uploadAll(const NetworkAdapte
 ParameterTransfer::OnlineConfig ParameterTransfer::uploadCoupler(const NetworkAdapter::network_adapter_t &adapter,
                                                                  UploadedWords &values)
 {
-    return uploadMap(adapter, BaseModule::base_module_t(), makeAdapterParameterMap(adapter), values);
+    return uploadMap(adapter, BaseModule::base_module_t(), makeAdapterParameterMap(adapter), values,
+                     adapter->displayName());
 }
 
 ParameterTransfer::OnlineConfig ParameterTransfer::uploadModule(const NetworkAdapter::network_adapter_t &adapter,
                                                                 const BaseModule::base_module_t &module,
                                                                 UploadedWords &values)
 {
-    return uploadMap(adapter, module, makeModuleParameterMap(adapter, module), values);
+    return uploadMap(adapter, module, makeModuleParameterMap(adapter, module), values, adapter->displayName());
 }
 
 ParameterTransfer::OnlineConfig ParameterTransfer::uploadMap(const NetworkAdapter::network_adapter_t &adapter,
                                                              const BaseModule::base_module_t &module,
-                                                             const ParameterMap &map, UploadedWords &values)
+                                                             const ParameterMap &map, UploadedWords &values,
+                                                             const QString &target)
 {
     return run(adapter, [&](const tvr_modbus::ptr &modbus) {
         if (module)
             remote_io_utils::check_module_firmware(modbus, adapter, module);
-        readParameters(modbus, map, values, adapter->displayName());
+        readParameters(modbus, map, values, target);
     });
 }

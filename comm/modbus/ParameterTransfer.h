@@ -42,10 +42,11 @@ public:
     OnlineConfig uploadModule(const NetworkAdapter::network_adapter_t &adapter,
                               const BaseModule::base_module_t &module, UploadedWords &values);
     // The upload of a map made before (the coupler's when `module` is empty, else the
-    // module's, after its firmware check); monitoring makes its maps on the GUI thread.
+    // module's, after its firmware check), its skipped rows logged with `target`;
+    // monitoring makes its maps and texts on the GUI thread.
     OnlineConfig uploadMap(const NetworkAdapter::network_adapter_t &adapter,
                            const BaseModule::base_module_t &module, const ParameterMap &map,
-                           UploadedWords &values);
+                           UploadedWords &values, const QString &target);
 
     // The strategy of the entry's kind; empty for an unknown kind.
     boost::shared_ptr<COMMStrategy> createStrategy(const ParameterEntry &entry) const;

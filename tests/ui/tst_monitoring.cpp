@@ -12,6 +12,7 @@
 #include "tests/ui/device_fixture.h"
 #include "tests/ui/window_fixture.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -43,7 +44,12 @@ class TestTavrelOndrix : public QObject
         {
             return window.station_monitor->isRunning() ? window.station_monitor->monitorTimer() : nullptr;
         }
-        void tick() { QVERIFY(QMetaObject::invokeMethod(&window, "upload_monitoring")); }
+        // One tick, its reads and the applying of their results.
+        void tick()
+        {
+            QVERIFY(QMetaObject::invokeMethod(&window, "upload_monitoring"));
+            QTRY_VERIFY_WITH_TIMEOUT(!window.station_monitor->isTicking(), 5000);
+        }
         bool start()
         {
             ModalAnswerer answer;
@@ -154,6 +160,35 @@ private Q_SLOTS:
         QVERIFY(bench.log().isEmpty());
         QCOMPARE(rowColour(bench.couplerRow()), lightGreen);
         QCOMPARE(rowColour(bench.moduleRow(4)), transparent);
+    }
+
+    // A tick writes a row's colour only where it changes: the view is not told to measure
+    // and repaint rows whose colour stays.
+    void tick_writesOnlyChangedColours()
+    {
+        Bench bench;
+        QVERIFY(bench.station.start());
+        bench.showTab(DeviceCommands::AddressTab);
+        QVERIFY(bench.start());
+        bench.timer()->stop();
+        bench.tick();
+        QCOMPARE(rowColour(bench.couplerRow()), lightGreen);
+
+        int colour_writes = 0;
+        QObject::connect(bench.ui->device_treeWidget->model(), &QAbstractItemModel::dataChanged,
+                         [&colour_writes](const QModelIndex &, const QModelIndex &, const QVector<int> &roles) {
+                             colour_writes += roles.isEmpty() || roles.contains(Qt::BackgroundRole);
+                         });
+        bench.tick();
+        bench.tick();
+        QCOMPARE(colour_writes, 0);
+
+        bench.station.setRegister(analogRegister(1, 0), 0x0001);
+        bench.tick();
+        QCOMPARE(colour_writes, 2);  // the coupler row and the analog module's row
+        QCOMPARE(rowColour(bench.moduleRow(3)), red);
+        bench.tick();
+        QCOMPARE(colour_writes, 2);
     }
 
     void tick_stationGone_paintsRedQuietly()
@@ -275,6 +310,47 @@ private Q_SLOTS:
         // Started again: one timer, running.
         QVERIFY(bench.start());
         QVERIFY(bench.timer()->isActive());
+    }
+
+    // A tick reads off the GUI thread: a slow station does not hold the window, a tick due
+    // while the reads still run is skipped, and a stop waits for the reads and drops them.
+    void tick_slowStation_windowKeepsRunning()
+    {
+        Bench bench;
+        QVERIFY(bench.station.start());
+        bench.showTab(DeviceCommands::AddressTab);  // three error codes per tick
+        QVERIFY(bench.start());
+        bench.timer()->stop();
+        bench.station.setRegister(RegCouplerError, 0x0010);
+        bench.station.setDelay(300);
+        bench.station.clearRequests();
+        bench.markLog();
+
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(QMetaObject::invokeMethod(&bench.window, "upload_monitoring"));
+        QVERIFY(clock.elapsed() < 200);
+        QVERIFY(bench.window.station_monitor->isTicking());
+        QVERIFY(QMetaObject::invokeMethod(&bench.window, "upload_monitoring"));  // skipped
+        QVERIFY(bench.log().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.window.station_monitor->isTicking(), 5000);
+        QVERIFY(clock.elapsed() >= 900);
+        QCOMPARE(bench.station.requestTexts().size(), size_t(3));
+        QCOMPARE(bench.log().size(), 1);
+        QCOMPARE(rowColour(bench.couplerRow()), red);
+
+        // Stopped while the reads run: the stop returns after them, and nothing they read
+        // is logged or painted.
+        bench.station.clearRequests();
+        bench.markLog();
+        QVERIFY(QMetaObject::invokeMethod(&bench.window, "upload_monitoring"));
+        bench.window.stop_monitoring();
+        QVERIFY(!bench.window.station_monitor->isTicking());
+        QCOMPARE(bench.station.requestTexts().size(), size_t(3));
+        QTest::qWait(100);
+        QCOMPARE(bench.log(), QStringList{"Monitoring is stopped."});
+        QCOMPARE(rowColour(bench.couplerRow()), transparent);
+        bench.station.clearFaults();
     }
 
     // A box opened by a tick's re-read runs a nested event loop in which the timer keeps
