@@ -8,6 +8,7 @@
 #include "model/ModbusAddressCollection.h"
 #include "base/ProgramFolder.h"
 #include "ui/ProjectCommands.h"
+#include "ui/OndrixApplication.h"
 #include "ui/ProjectSession.h"
 #include "ui/ScanCommands.h"
 #include "model/Serializer.h"
@@ -67,6 +68,8 @@ TavrelOndrix::TavrelOndrix(const QString &language_code, QWidget *parent)
                            + QFileInfo(path).fileName());
     });
     communicator = std::make_shared<Communicator>(ui->log_tableWidget);
+    // A failure no command caught is logged here (OndrixApplication).
+    OndrixApplication::setFailureLog(ui->log_tableWidget);
 
     // The views' in-place edits change the project.
     ui->process_image_treeWidget->setContext(nullptr, ui->log_tableWidget);
