@@ -39,8 +39,6 @@ public:
                       const BaseModule::base_module_t &module, UploadedWords &values,
                       const ModuleList::module_list_t &modules, bool quiet);
 
-    // The widget-free transfer, whose skipped-parameter lines go to this log.
-    ParameterTransfer &transfer() { return core; }
     boost::shared_ptr<COMMStrategy> createStrategy(const ParameterEntry &entry) const
     {
         return core.createStrategy(entry);
