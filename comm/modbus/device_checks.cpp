@@ -83,9 +83,10 @@ OnlineConfig read_online_config(const NetworkAdapter::network_adapter_t &adapter
 
 std::string read_firmware_revision(const tvr_modbus::ptr &modbus)
 {
-    const ModbusParameterAddress &record =
-        ModbusAddressCollection::instance()->couplerParameters.find(
-            QStringLiteral("FirmwareRevision"));
+    // Through a const profile: monitoring reads from several threads at once, and a
+    // non-const lookup could detach the shared list.
+    const boost::shared_ptr<const ModbusAddressCollection> profile = ModbusAddressCollection::instance();
+    const ModbusParameterAddress &record = profile->couplerParameters.find(QStringLiteral("FirmwareRevision"));
     // The register is at most 16 words; the text conversion may look at more words than
     // that, so the buffer covers both and stays zero beyond what was read.
     const int words = std::clamp(int(record.Length), 0, MaxFirmwareRevisionWords);
