@@ -100,6 +100,8 @@ StationMonitor::~StationMonitor()
 {
     watcher.disconnect(this);
     watcher.waitForFinished();
+    // The pool's threads may still be leaving the finished tasks.
+    pool.waitForDone();
 }
 
 bool StationMonitor::isTicking() const
