@@ -353,6 +353,30 @@ private Q_SLOTS:
         bench.station.clearFaults();
     }
 
+    // The user goes on working while the reads run: rows and tabs change under the ticks,
+    // whose results are shown only where their row and tab are still shown.
+    void ticks_whileSelectionAndTabsChange()
+    {
+        Bench bench;
+        QVERIFY(bench.station.start());
+        bench.select();
+        QVERIFY(bench.start());
+        bench.station.setDelay(20);
+        QElapsedTimer clock;
+        clock.start();
+        int step = 0;
+        while (clock.elapsed() < 4000) {
+            bench.select(step % 7 - 1);  // the coupler and each of its six modules
+            bench.showTab((step / 7) % 4);
+            ++step;
+            QTest::qWait(23);
+        }
+        QVERIFY(bench.timer() && bench.timer()->isActive());
+        bench.station.clearFaults();
+        bench.window.stop_monitoring();
+        QVERIFY(!bench.window.station_monitor->isTicking());
+    }
+
     // A box opened by a tick's re-read runs a nested event loop in which the timer keeps
     // firing: those ticks are skipped (no connection, no second box), and the re-read's
     // failure stops monitoring from inside the tick, which still finishes and paints.
