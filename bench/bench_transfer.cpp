@@ -4,7 +4,7 @@
 //
 //   bench_transfer [rounds] [folder of Kesto.xml and RemoteIOModules.csv]
 
-#include "comm/modbus/Communicator.h"
+#include "comm/dialogs/Communicator.h"
 #include "model/KSTXmlParser.h"
 #include "model/ModbusAddressCollection.h"
 #include "model/ModuleList.h"

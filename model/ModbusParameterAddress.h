@@ -82,7 +82,6 @@ public:
     bool isMotionGroup() const { return Display == MotionGroup; }
     bool isValue() const { return Display == Value; }
     bool isNumber() const;  // Hex, Dec, Short, Float: the types range-checked when edited
-    bool isDoubleWord() const { return Display == U32 || Display == S32; }
     bool isWritable() const { return Access == W || Access == RW; }
     bool isIO() const { return IO != NoIO; }
     bool isInput() const { return IO == DI || IO == AI; }

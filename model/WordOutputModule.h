@@ -36,11 +36,6 @@ public:
             m_projectOutputs[index] = value;
     }
     quint16 onlineOutput(int index) const { return inBlock(index) ? m_onlineOutputs[index] : 0; }
-    void setOnlineOutput(int index, quint16 value)
-    {
-        if (inBlock(index))
-            m_onlineOutputs[index] = value;
-    }
 
 private:
     static bool inBlock(int index) { return index >= 0 && index < WordCount; }

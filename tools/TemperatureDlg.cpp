@@ -5,6 +5,7 @@
 #include "base/message_utils.h"
 #include "comm/dialogs/failure_reports.h"
 #include "comm/modbus/connection_exception.h"
+#include "comm/dialogs/online_config_check.h"
 #include "comm/modbus/device_checks.h"
 #include "comm/modbus/tvr_modbus.h"
 #include "model/ModbusAddressCollection.h"

@@ -1,17 +1,19 @@
 #include "ui/DeviceCommands.h"
 
 #include "ui/AddressTreeWidget.h"
-#include "comm/modbus/Communicator.h"
+#include "comm/dialogs/Communicator.h"
 #include "comm/dialogs/CompareOfflineDlg.h"
 #include "ui/DeviceTreeWidget.h"
 #include "ui/DeviceTreeWidgetItem.h"
 #include "export/ExportTagDlg.h"
 #include "export/ModelParameterSelectDlg.h"
+#include "ui/IOTransferCommands.h"
 #include "ui/IOTreeWidget.h"
 #include "base/LogTableWidget.h"
 #include "ui/ParameterTreeWidget.h"
 #include "ui/PowerConsumptionWidget.h"
 #include "base/ProgramFolder.h"
+#include "ui/ProjectSession.h"
 #include "ui/StationMonitor.h"
 #include "comm/modbus/connection_exception.h"
 #include "comm/dialogs/failure_reports.h"
@@ -50,12 +52,9 @@ QList<std::vector<quint16>> project_words(const NetworkAdapter::network_adapter_
 
 } // namespace
 
-DeviceCommands::DeviceCommands(const DeviceViews &views,
-                               const NetworkAdapter::network_adapter_t &current_coupler,
-                               ModuleList::module_list_t module_list,
-                               std::shared_ptr<Communicator> communicator, bool *modified)
-    : views(views), current_coupler(current_coupler), module_list(std::move(module_list)),
-      communicator(std::move(communicator)), modified(modified), errors(views.log)
+DeviceCommands::DeviceCommands(const DeviceViews &views, ProjectSession *session,
+                               std::shared_ptr<Communicator> communicator)
+    : views(views), session(session), communicator(std::move(communicator)), errors(views.log)
 {
 }
 
@@ -81,20 +80,20 @@ void DeviceCommands::commit_open_editor()
 
 void DeviceCommands::mark_modified_if_changed(const QList<std::vector<quint16>> &before)
 {
-    if (modified && project_words(current_coupler) != before)
-        *modified = true;
+    if (project_words(session->currentCoupler()) != before)
+        session->setModified();
 }
 
 bool DeviceCommands::check_before_transfer(DeviceTreeWidgetItem *coupler_item, ErrorCheck check)
 {
     try {
-        const tvr_modbus::ptr connection = tvr_modbus::connect(current_coupler->ip);
+        const tvr_modbus::ptr connection = tvr_modbus::connect(session->currentCoupler()->ip);
         if (check == CouplerErrors)
             errors.check_coupler_error(connection, coupler_item);
         else if (check == DeviceErrors)
             errors.check_device_errors(connection, coupler_item);
     } catch (const connection_exception &) {
-        remote_io_utils::report_connection_failure(views.window, current_coupler, views.log, monitoring());
+        remote_io_utils::report_connection_failure(views.window, session->currentCoupler(), views.log, monitoring());
         return false;
     }
     return true;
@@ -102,22 +101,22 @@ bool DeviceCommands::check_before_transfer(DeviceTreeWidgetItem *coupler_item, E
 
 bool DeviceCommands::read_parameters(DeviceTreeWidgetItem *item, UploadedWords &values)
 {
-    if (!current_coupler)
+    if (!session->currentCoupler())
         return false;
     if (item->isModule()) {
         const BaseModule::base_module_t module = item->module();
         return module
-            && communicator->uploadModule(views.window, current_coupler, module, values, module_list, false);
+            && communicator->uploadModule(views.window, session->currentCoupler(), module, values, session->moduleList(), false);
     }
     if (item->isCoupler())
-        return communicator->uploadCoupler(views.window, current_coupler, values, module_list, false);
+        return communicator->uploadCoupler(views.window, session->currentCoupler(), values, session->moduleList(), false);
     return false;
 }
 
 DeviceTreeWidgetItem *DeviceCommands::begin_transfer()
 {
     DeviceTreeWidgetItem *item = selected();
-    if (!item || !current_coupler)
+    if (!item || !session->currentCoupler())
         return nullptr;
     const int tab = shownTab();
     if (tab != IoTab && tab != ParameterTab)
@@ -140,10 +139,10 @@ void DeviceCommands::download()
         done = io_download_outputs(item) && upload_current(false);
     } else if (item->isModule()) {
         done = item->module()
-            && communicator->downloadModule(views.window, current_coupler, item->module(), module_list)
+            && communicator->downloadModule(views.window, session->currentCoupler(), item->module(), session->moduleList())
             && reload_parameters();
     } else {
-        done = communicator->downloadCoupler(views.window, current_coupler, module_list)
+        done = communicator->downloadCoupler(views.window, session->currentCoupler(), session->moduleList())
             && reload_parameters();
     }
     views.log->addLog(done ? tr("Download parameters is completed. Target: %1").arg(item->text(0))
@@ -152,15 +151,15 @@ void DeviceCommands::download()
 
 void DeviceCommands::download_all()
 {
-    if (!selected() || !current_coupler)
+    if (!selected() || !session->currentCoupler())
         return;
     commit_open_editor();
     // Only that the station answers.
     if (!check_before_transfer(nullptr, NoErrors))
         return;
-    const bool done = communicator->downloadAll(views.window, current_coupler, module_list)
+    const bool done = communicator->downloadAll(views.window, session->currentCoupler(), session->moduleList())
         && reload_parameters();
-    const QString target = current_coupler->displayName();
+    const QString target = session->currentCoupler()->displayName();
     views.log->addLog(done ? tr("Download parameters is completed. Target: %1 and it's modules").arg(target)
                            : tr("Download parameters is failed. Target: %1 and all it's modules").arg(target));
 }
@@ -180,13 +179,13 @@ void DeviceCommands::upload()
     } else {
         subject = tr("parameters");
         UploadedWords values;
-        const QList<std::vector<quint16>> before = project_words(current_coupler);
+        const QList<std::vector<quint16>> before = project_words(session->currentCoupler());
         done = read_parameters(item, values);
         if (done) {
             if (item->isModule())
-                applyUploadedModuleValues(current_coupler, item->module(), values);
+                applyUploadedModuleValues(session->currentCoupler(), item->module(), values);
             else
-                applyUploadedAdapterValues(current_coupler, values);
+                applyUploadedAdapterValues(session->currentCoupler(), values);
             mark_modified_if_changed(before);
             views.parameters->showOnlineValues(values);
             views.parameters->showProjectValues();
@@ -199,7 +198,7 @@ void DeviceCommands::upload()
 void DeviceCommands::upload_all()
 {
     DeviceTreeWidgetItem *item = selected();
-    if (!item || !current_coupler)
+    if (!item || !session->currentCoupler())
         return;
     commit_open_editor();
     if (!check_before_transfer(item->topItem(), DeviceErrors))
@@ -207,15 +206,15 @@ void DeviceCommands::upload_all()
 
     UploadedWords coupler_values;
     UploadedModuleWords module_values;
-    const QList<std::vector<quint16>> before = project_words(current_coupler);
-    const bool done = communicator->uploadAll(views.window, current_coupler, coupler_values,
-                                              module_values, module_list);
+    const QList<std::vector<quint16>> before = project_words(session->currentCoupler());
+    const bool done = communicator->uploadAll(views.window, session->currentCoupler(), coupler_values,
+                                              module_values, session->moduleList());
     if (done) {
-        applyUploadedValues(current_coupler, coupler_values, module_values);
+        applyUploadedValues(session->currentCoupler(), coupler_values, module_values);
         mark_modified_if_changed(before);
         if (item->isModule()) {
             // The maps follow the coupler's modules, built-in terminals included.
-            const int index = current_coupler->moduleIndex(item->module());
+            const int index = session->currentCoupler()->moduleIndex(item->module());
             if (index >= 0 && index < module_values.size())
                 views.parameters->showOnlineValues(module_values.at(index));
         } else {
@@ -223,7 +222,7 @@ void DeviceCommands::upload_all()
         }
         views.parameters->showProjectValues();
     }
-    const QString target = current_coupler->displayName();
+    const QString target = session->currentCoupler()->displayName();
     views.log->addLog(done ? tr("Upload parameteres is completed. Target: %1 and it's modules").arg(target)
                            : tr("Upload parameteres is failed. Target: %1 and it's modules").arg(target));
 }
@@ -253,9 +252,9 @@ void DeviceCommands::monitoring_once()
 
 void DeviceCommands::compare_with_offline()
 {
-    if (!current_coupler)
+    if (!session->currentCoupler())
         return;
-    CompareOfflineDlg dialog(current_coupler, module_list, false, views.log, views.window);
+    CompareOfflineDlg dialog(session->currentCoupler(), session->moduleList(), false, views.log, views.window);
     dialog.exec();
 }
 
@@ -300,8 +299,8 @@ QString DeviceCommands::modbusToolPath()
 void DeviceCommands::start_modbus_tool()
 {
     QStringList arguments{QStringLiteral("-file"), QStringLiteral("Kesto.csv")};
-    if (current_coupler)
-        arguments << QStringLiteral("-ip") << QString::fromStdString(current_coupler->ip);
+    if (session->currentCoupler())
+        arguments << QStringLiteral("-ip") << QString::fromStdString(session->currentCoupler()->ip);
     // The program is optional: without it the command does nothing. The argument list goes
     // to the program as it stands, never through a shell.
     const QString program = modbusToolPath();
@@ -321,7 +320,7 @@ void DeviceCommands::refill_current_tab()
     case AddressTab:
         views.address->clear();
         if (item)
-            views.address->showAddresses(current_coupler, module);
+            views.address->showAddresses(session->currentCoupler(), module);
         break;
     case ParameterTab:
         // clear() keeps a value still being typed: it belongs to the row shown so far.
@@ -330,13 +329,13 @@ void DeviceCommands::refill_current_tab()
             views.parameters->setCurrent(nullptr);
             break;
         }
-        views.parameters->setCurrent(current_coupler, module);
+        views.parameters->setCurrent(session->currentCoupler(), module);
         views.parameters->showParameters(item->text(0));
         break;
     case PowerTab:
         views.power->clear();
         if (item)
-            views.power->showPower(current_coupler, module);
+            views.power->showPower(session->currentCoupler(), module);
         break;
     default:
         break;
@@ -379,24 +378,24 @@ void DeviceCommands::io_refill(DeviceTreeWidgetItem *item)
 {
     views.io->clear();
     if (item && item->isCoupler()) {
-        views.io->setCurrent(current_coupler, BaseModule::base_module_t(), module_list);
+        views.io->setCurrent(session->currentCoupler(), BaseModule::base_module_t(), session->moduleList());
         views.io->showCoupler();
     } else if (item && item->isModule()) {
-        views.io->setCurrent(current_coupler, item->module(), module_list);
+        views.io->setCurrent(session->currentCoupler(), item->module(), session->moduleList());
         views.io->showModule(item->text(0));
     }
 }
 
 bool DeviceCommands::io_read_online(DeviceTreeWidgetItem *item, bool quiet)
 {
-    return views.io->readOnline(item, current_coupler, quiet);
+    return IOTransferCommands(views.io, views.log).readOnline(item, session->currentCoupler(), quiet);
 }
 
 bool DeviceCommands::io_download_outputs(DeviceTreeWidgetItem *item)
 {
     if (item->isCoupler())
-        return views.io->downloadCouplerOutputs();
-    return item->isModule() && views.io->downloadModuleOutputs();
+        return IOTransferCommands(views.io, views.log).downloadCouplerOutputs();
+    return item->isModule() && IOTransferCommands(views.io, views.log).downloadModuleOutputs();
 }
 
 bool DeviceCommands::io_upload_outputs(DeviceTreeWidgetItem *item)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/DeviceErrorCheck.h"
+#include "ui/DeviceViews.h"
 #include "model/ModuleList.h"
 #include "model/NetworkAdapter.h"
 #include "model/ParameterMap.h"
@@ -18,22 +19,10 @@ class IOTreeWidget;
 class LogTableWidget;
 class ParameterTreeWidget;
 class PowerConsumptionWidget;
+class ProjectSession;
 class QTabWidget;
 class QWidget;
 class StationMonitor;
-
-// The main window's widgets that the device commands and monitoring read and fill.
-struct DeviceViews
-{
-    QWidget *window = nullptr;  // parent of every box and dialog
-    DeviceTreeWidget *tree = nullptr;
-    QTabWidget *tabs = nullptr;
-    IOTreeWidget *io = nullptr;
-    AddressTreeWidget *address = nullptr;
-    ParameterTreeWidget *parameters = nullptr;
-    PowerConsumptionWidget *power = nullptr;
-    LogTableWidget *log = nullptr;
-};
 
 // The main window's commands that talk to a station or hand the project to a tool: the
 // transfers of the selected project-tree row, Monitoring Once, Compare with Offline, Export
@@ -47,10 +36,9 @@ class DeviceCommands
 public:
     enum Tab { IoTab = 0, AddressTab = 1, ParameterTab = 2, PowerTab = 3 };
 
-    // `current_coupler` is the window's member, read where the commands use it.
-    DeviceCommands(const DeviceViews &views, const NetworkAdapter::network_adapter_t &current_coupler,
-                   ModuleList::module_list_t module_list, std::shared_ptr<Communicator> communicator,
-                   bool *modified);
+    // The current coupler, the catalog and the modified flag are the session's.
+    DeviceCommands(const DeviceViews &views, ProjectSession *session,
+                   std::shared_ptr<Communicator> communicator);
 
     // Monitoring decides whether failures are quiet, and a failed re-read stops it.
     void setMonitor(StationMonitor *monitor) { this->monitor = monitor; }
@@ -105,10 +93,8 @@ private:
     void io_refill(DeviceTreeWidgetItem *item);
 
     DeviceViews views;
-    const NetworkAdapter::network_adapter_t &current_coupler;
-    ModuleList::module_list_t module_list;
+    ProjectSession *session;
     std::shared_ptr<Communicator> communicator;
-    bool *modified;
     DeviceErrorCheck errors;
     StationMonitor *monitor = nullptr;
 };

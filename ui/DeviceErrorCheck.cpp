@@ -1,36 +1,8 @@
 #include "ui/DeviceErrorCheck.h"
 
-#include "ui/DeviceTreeWidgetItem.h"
 #include "base/LogTableWidget.h"
 #include "model/ModbusAddressCollection.h"
-
-#include <algorithm>
-#include <array>
-
-namespace {
-
-const QString coupler_monitor = QStringLiteral("CouplerErrorCode");
-const QString analog_monitor = QStringLiteral("ANErrorCode");
-const QString temperature_monitor = QStringLiteral("TRErrorCode");
-
-// A copy, so a monitor the profile lacks is not inserted into it.
-monitor_address profile_monitor(const QString &text_id)
-{
-    return ModbusAddressCollection::instance()->monitorRegistry->monitors.value(text_id);
-}
-
-} // namespace
-
-quint16 DeviceErrorCheck::read_code(const tvr_modbus::ptr &connection, int address, int length)
-{
-    // A family without a monitor (or a profile without it) has nothing to read; a zero-length
-    // request would only be refused by the station.
-    if (length <= 0)
-        return 0;
-    std::array<uint16_t, MaxCodeWords> words{};
-    connection->read_registers(address, std::min(length, MaxCodeWords), words.data());
-    return words[0];
-}
+#include "ui/DeviceTreeWidgetItem.h"
 
 void DeviceErrorCheck::log_error(const QString &target, quint16 code, const monitor_address &monitor) const
 {
@@ -44,14 +16,17 @@ void DeviceErrorCheck::log_error(const QString &target, quint16 code, const moni
 bool DeviceErrorCheck::check_coupler_error(const tvr_modbus::ptr &connection,
                                            DeviceTreeWidgetItem *coupler_item) const
 {
+    if (!coupler_item || !coupler_item->coupler())
+        return false;
+    return apply_coupler_error(remote_io_utils::read_coupler_error_code(connection), coupler_item);
+}
+
+bool DeviceErrorCheck::apply_coupler_error(quint16 code, DeviceTreeWidgetItem *coupler_item) const
+{
     const NetworkAdapter::network_adapter_t coupler = coupler_item ? coupler_item->coupler() : nullptr;
-    if (!coupler)
+    if (!coupler || code == 0)
         return false;
-    const monitor_address monitor = profile_monitor(coupler_monitor);
-    const quint16 code = read_code(connection, monitor.Address, monitor.Length);
-    if (code == 0)
-        return false;
-    log_error(coupler->displayName(), code, monitor);
+    log_error(coupler->displayName(), code, remote_io_utils::coupler_error_monitor());
     return true;
 }
 
@@ -61,36 +36,26 @@ bool DeviceErrorCheck::check_module_errors(const tvr_modbus::ptr &connection,
     const NetworkAdapter::network_adapter_t coupler = coupler_item ? coupler_item->coupler() : nullptr;
     if (!coupler)
         return false;
-    const boost::shared_ptr<ModbusAddressCollection> profile = ModbusAddressCollection::instance();
-    const monitor_address analog = profile_monitor(analog_monitor);
-    const monitor_address temperature = profile_monitor(temperature_monitor);
+    return apply_module_errors(remote_io_utils::read_module_error_codes(connection, *coupler), coupler_item);
+}
 
+bool DeviceErrorCheck::apply_module_errors(const std::vector<remote_io_utils::ModuleErrorCode> &codes,
+                                           DeviceTreeWidgetItem *coupler_item) const
+{
+    const NetworkAdapter::network_adapter_t coupler = coupler_item ? coupler_item->coupler() : nullptr;
+    if (!coupler)
+        return false;
     bool found = false;
-    // The built-in terminals come first and are not checked; slots count the modules after them.
-    const int first = coupler->hasBuiltInModules() ? 2 : 0;
-    for (int index = first; index < coupler_item->childCount(); ++index) {
-        DeviceTreeWidgetItem *module_item = coupler_item->childItem(index);
-        const BaseModule::base_module_t module = module_item ? module_item->module() : nullptr;
-        if (!module || module->isDigital() || module->isMotion())
+    for (const remote_io_utils::ModuleErrorCode &read : codes) {
+        // A child's index is its module's position on the coupler.
+        DeviceTreeWidgetItem *module_item = coupler_item->childItem(read.index);
+        if (!module_item || read.index >= int(coupler->modules.size()))
             continue;
-        const int slot = index - first;
-        monitor_address monitor;  // a kind of its own has no monitor
-        const ModbusParameterGroup *group = nullptr;
-        if (module->isTemperature()) {
-            monitor = temperature;
-            group = &profile->temperatureParameters;
-        } else if (module->isAnalog() && !module->isUnknown()) {
-            monitor = analog;
-            group = &profile->analogParameters;
-        }
-        if (!group)
-            continue;
-        const quint16 code = read_code(connection, group->address(slot, monitor.Address), monitor.Length);
-        if (code == 0) {
+        if (read.code == 0) {
             module_item->setError(false);
             continue;
         }
-        log_error(module->label(index), code, monitor);
+        log_error(coupler->modules[size_t(read.index)]->label(read.index), read.code, read.monitor);
         module_item->setError(true);
         found = true;
     }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "comm/modbus/error_codes.h"
 #include "comm/modbus/tvr_modbus.h"
 
 #include <QCoreApplication>
 #include <QString>
+
+#include <vector>
 
 class DeviceTreeWidgetItem;
 class LogTableWidget;
@@ -11,15 +14,15 @@ class monitor_address;
 
 // Reads the error codes a station reports through the profile's monitors ("CouplerErrorCode",
 // "ANErrorCode", "TRErrorCode") over an open connection, logs every non-zero code and flags
-// the module rows. Connection failures leave as connection_exception.
+// the module rows. Connection failures leave as connection_exception. The reads themselves
+// are remote_io_utils' (comm/modbus/error_codes.h); the apply functions take what they gave.
 class DeviceErrorCheck
 {
     // The texts belong to the main window, whose commands and monitoring report them.
     Q_DECLARE_TR_FUNCTIONS(TavrelOndrix)
 
 public:
-    // Words read for one code; a longer monitor is read only this far.
-    static constexpr int MaxCodeWords = 16;
+    static constexpr int MaxCodeWords = remote_io_utils::MaxErrorCodeWords;
 
     explicit DeviceErrorCheck(LogTableWidget *log) : log(log) {}
 
@@ -31,10 +34,12 @@ public:
     // Both checks, always both; true when either found an error.
     bool check_device_errors(const tvr_modbus::ptr &connection, DeviceTreeWidgetItem *coupler_item) const;
 
+    // The two checks' reports for codes read before.
+    bool apply_coupler_error(quint16 code, DeviceTreeWidgetItem *coupler_item) const;
+    bool apply_module_errors(const std::vector<remote_io_utils::ModuleErrorCode> &codes,
+                             DeviceTreeWidgetItem *coupler_item) const;
+
 private:
-    // The first word of the monitor's registers at `address`; 0 without reading when the
-    // profile gives the monitor no registers.
-    static quint16 read_code(const tvr_modbus::ptr &connection, int address, int length);
     void log_error(const QString &target, quint16 code, const monitor_address &monitor) const;
 
     LogTableWidget *log;

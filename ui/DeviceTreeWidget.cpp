@@ -110,12 +110,30 @@ void DeviceTreeWidget::forEachItem(Visit visit)
     }
 }
 
+namespace {
+
+// Every write of a colour makes the view measure and repaint the row: only a colour that
+// differs from the row's is written.
+void set_row_colour(DeviceTreeWidgetItem *item, const QColor &colour)
+{
+    const QVariant shown = item->data(0, Qt::BackgroundRole);
+    if (!shown.isValid() || shown.value<QColor>() != colour)
+        item->setData(0, Qt::BackgroundRole, colour);
+}
+
+} // namespace
+
 void DeviceTreeWidget::resetErrors()
 {
     forEachItem([](DeviceTreeWidgetItem *item) {
         item->setError(false);
-        item->setData(0, Qt::BackgroundRole, QColor(Qt::transparent));
+        set_row_colour(item, QColor(Qt::transparent));
     });
+}
+
+void DeviceTreeWidget::clearErrorFlags()
+{
+    forEachItem([](DeviceTreeWidgetItem *item) { item->setError(false); });
 }
 
 void DeviceTreeWidget::paintErrors()
@@ -128,6 +146,6 @@ void DeviceTreeWidget::paintErrors()
             colour = QColor(Qt::transparent);
         else
             colour = QColor(QStringLiteral("lightgreen"));
-        item->setData(0, Qt::BackgroundRole, colour);
+        set_row_colour(item, colour);
     });
 }

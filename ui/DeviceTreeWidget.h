@@ -37,6 +37,9 @@ public:
 
     // Clears every row's error flag and background.
     void resetErrors();
+    // Clears the error flags only, leaving the colours for paintErrors to change where
+    // they differ (a monitoring tick).
+    void clearErrorFlags();
     // Colours every row by its error flag: couplers light green or red, modules
     // transparent or red.
     void paintErrors();

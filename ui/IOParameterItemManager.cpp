@@ -10,7 +10,7 @@
 #include "model/parser_exception.h"
 #include "model/remote_io_utils_convert.h"
 #include "model/remote_io_utils_parse.h"
-#include "comm/modbus/tvr_modbus.h"
+#include "comm/modbus/IOTransfer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -274,14 +274,9 @@ void IOParameterItemManager::sendReset(const ParameterTreeWidgetItem::Data &data
     quint16 command = 0;
     if (!adapter || !shown || !view || !resetCommandFor(data.parameter, data.index, command))
         return;
-    const int slot = adapter->moduleSlot(shown);
-    if (slot < 0)
-        return;
-    const auto profile = ModbusAddressCollection::instance();
-    const int address = profile->analogParameters.address(slot, profile->analogCommands.Address);
     try {
-        const tvr_modbus::ptr modbus = tvr_modbus::connect(adapter->ip);
-        modbus->write_registers(address, 1, &command);
+        if (!IOTransfer::sendChannelReset(*adapter, shown, command))
+            return;
     } catch (const connection_exception &) {
         remote_io_utils::report_connection_failure(view, adapter, log, false);
         return;

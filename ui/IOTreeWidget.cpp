@@ -8,13 +8,7 @@
 #include "ui/IOTreeWidgetItem.h"
 #include "base/LogTableWidget.h"
 #include "model/MotionModule.h"
-#include "comm/modbus/connection_exception.h"
-#include "comm/modbus/device_checks.h"
-#include "comm/dialogs/failure_reports.h"
-#include "comm/modbus/firmware_not_support_analog_module_exception.h"
-#include "base/message_utils.h"
 #include "model/remote_io_utils_convert.h"
-#include "comm/modbus/tvr_modbus.h"
 
 #include <QBrush>
 #include <QColor>
@@ -196,7 +190,7 @@ void IOTreeWidget::setCurrent(const NetworkAdapter::network_adapter_t &coupler, 
 {
     this->coupler = coupler;
     this->module = module;
-    this->catalog = catalog;
+    moduleCatalog = catalog;
 }
 
 QString IOTreeWidget::title() const
@@ -541,6 +535,7 @@ void IOTreeWidget::setModified()
 {
     if (modified)
         *modified = true;
+    Q_EMIT edited();
 }
 
 void IOTreeWidget::log(const QString &text) const
@@ -549,94 +544,16 @@ void IOTreeWidget::log(const QString &text) const
         logTable->addLog(text);
 }
 
-// ---- transfers ----
+// ---- online values ----
 
-bool IOTreeWidget::checkBeforeWrite()
+void IOTreeWidget::showCouplerImage(const NetworkAdapter::network_adapter_t &coupler,
+                                    const std::vector<IOTransfer::DigitalState> &states)
 {
-    return remote_io_utils::check_online_config(this, coupler, catalog, logTable, false);
-}
-
-bool IOTreeWidget::downloadCouplerOutputs()
-{
-    if (!coupler)
-        return false;
-    commitEdit();
-    try {
-        if (!checkBeforeWrite())
-            return false;
-        if (IOTransfer::couplerOutputBits(*coupler).empty()) {
-            remote_io_utils::show_message(this, QMessageBox::Critical,
-                                          tr("Network coupler has no output bit. Target: %1").arg(coupler->displayName()));
-            return false;
-        }
-        const tvr_modbus::ptr modbus = tvr_modbus::connect(coupler->ip);
-        IOTransfer::writeCouplerOutputs(modbus, *coupler);
-    } catch (const connection_exception &) {
-        remote_io_utils::show_message(this, QMessageBox::Critical,
-                                      tr("Connection failed. Please check field of IP and port is correct"));
-        return false;
-    }
-    log(tr("Download output bit is completed. Target: %1").arg(coupler->displayName()));
-    return true;
-}
-
-bool IOTreeWidget::downloadModuleOutputs()
-{
-    if (!coupler || !module)
-        return false;
-    commitEdit();
-    try {
-        if (!checkBeforeWrite())
-            return false;
-        if (IOTransfer::outputWidth(*module) <= 0)
-            return true;
-        const tvr_modbus::ptr modbus = tvr_modbus::connect(coupler->ip);
-        IOTransfer::writeModuleOutputs(modbus, *coupler, module);
-    } catch (const connection_exception &) {
-        remote_io_utils::show_message(this, QMessageBox::Critical,
-                                      tr("Connection failed. Please check field of IP and port is correct"));
-        return false;
-    }
-    if (module->isDigital())
-        log(tr("Download output bit is completed. Target: %1").arg(title()));
-    else if (!module->isMotion())
-        log(tr("Download analog output is completed. Target: %1").arg(title()));
-    return true;
-}
-
-bool IOTreeWidget::readOnline(DeviceTreeWidgetItem *item, const NetworkAdapter::network_adapter_t &coupler, bool quiet)
-{
-    if (!item || !coupler)
-        return false;
-    try {
-        if (!remote_io_utils::check_online_config(this, coupler, catalog, logTable, quiet))
-            return false;
-        if (item->isCoupler())
-            return readCouplerOnline(coupler, quiet);
-        if (!item->isModule() || !module)
-            return false;
-        return readModuleOnline(coupler);
-    } catch (const connection_exception &) {
-        remote_io_utils::report_connection_failure(this, coupler, logTable, quiet);
-    } catch (const remote_io_utils::firmware_not_support_analog_module_exception &refused) {
-        remote_io_utils::report_firmware_not_supported(this, refused.revision, logTable, quiet);
-    }
-    return false;
-}
-
-bool IOTreeWidget::readCouplerOnline(const NetworkAdapter::network_adapter_t &coupler, bool quiet)
-{
-    if (coupler->modules.empty()) {
-        if (!quiet)
-            remote_io_utils::show_message(this, QMessageBox::Critical,
-                                          tr("This network coupler has no module. Target: %1").arg(coupler->displayName()));
-        return false;
-    }
-    const tvr_modbus::ptr modbus = tvr_modbus::connect(coupler->ip);
-    const std::vector<IOTransfer::DigitalState> states = IOTransfer::readCouplerImage(modbus, *coupler);
     for (IOTreeWidgetItem *row : rows())
         row->setText(2, QString());
     for (const IOTransfer::DigitalState &state : states) {
+        if (!coupler || state.index < 0 || size_t(state.index) >= coupler->modules.size())
+            continue;
         const BaseModule &read = *coupler->modules[size_t(state.index)];
         IOTreeWidgetItem *row = moduleRow(state.index);
         if (!row)
@@ -650,19 +567,15 @@ bool IOTreeWidget::readCouplerOnline(const NetworkAdapter::network_adapter_t &co
         else if (read.outputCount() > 0)
             row->setText(2, outputs);
     }
-    return true;
 }
 
-bool IOTreeWidget::readModuleOnline(const NetworkAdapter::network_adapter_t &coupler)
+void IOTreeWidget::showModuleImage(const IOTransfer::ModuleImage &image)
 {
-    const tvr_modbus::ptr modbus = tvr_modbus::connect(coupler->ip);
-    const IOTransfer::ModuleImage image = IOTransfer::readModuleImage(modbus, coupler, module);
     for (IOTreeWidgetItem *row : rows()) {
         const QString text = onlineText(row->itemData(), image);
         if (!text.isNull())
             row->setText(2, text);
     }
-    return true;
 }
 
 void IOTreeWidget::uploadCouplerOutputs()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comm/modbus/IOTransfer.h"
 #include "model/BaseModule.h"
 #include "model/ModuleList.h"
 #include "model/NetworkAdapter.h"
@@ -16,8 +17,8 @@ class LogTableWidget;
 
 // The "IO / Modules" view: the modules of the selected coupler, or the points, channels
 // and motion words of the selected module, with the values last read from the station
-// (column 2) and the project outputs (column 3), which the user edits in place. It also
-// carries the output transfers of the device commands on its tab.
+// (column 2) and the project outputs (column 3), which the user edits in place. The
+// transfers of its tab are IOTransferCommands.
 //
 // Columns: 0 "Channel Name", 1 "Type", 2 "Online Value", 3 "Project Value".
 class IOTreeWidget : public QTreeWidget
@@ -27,13 +28,15 @@ public:
     explicit IOTreeWidget(QWidget *parent = nullptr);
     ~IOTreeWidget() override;
 
-    // The main window's modified flag (set when the user edits a value) and the log.
+    // A modified flag set when the user edits a value (may be null; `edited` tells too) and
+    // the log.
     void setContext(bool *modified, LogTableWidget *log);
     // The device to show: a coupler, or a module of that coupler (empty for the coupler).
     void setCurrent(const NetworkAdapter::network_adapter_t &coupler, const BaseModule::base_module_t &module,
                     const ModuleList::module_list_t &catalog);
     NetworkAdapter::network_adapter_t currentCoupler() const { return coupler; }
     BaseModule::base_module_t currentModule() const { return module; }
+    const ModuleList::module_list_t &catalog() const { return moduleCatalog; }
 
     // Rows of the current coupler: one per module.
     void showCoupler();
@@ -46,14 +49,11 @@ public:
     void editCouplerRow(const QModelIndex &index);
     void editModuleRow(const QModelIndex &index);
 
-    // Writes the digital outputs of every module of the coupler as one coil block from 0;
-    // true when written.
-    bool downloadCouplerOutputs();
-    // Writes the shown module's project outputs; true after the station check passed.
-    bool downloadModuleOutputs();
-    // Reads the shown device's inputs and outputs into column 2: the whole coupler for a
-    // coupler row, the shown module for a module row. Quiet: reports go to the log only.
-    bool readOnline(DeviceTreeWidgetItem *item, const NetworkAdapter::network_adapter_t &coupler, bool quiet);
+    // Shows what a read of the coupler's process image or of the shown module gave in
+    // column 2.
+    void showCouplerImage(const NetworkAdapter::network_adapter_t &coupler,
+                          const std::vector<IOTransfer::DigitalState> &states);
+    void showModuleImage(const IOTransfer::ModuleImage &image);
     // The online outputs last read become the project outputs.
     void uploadCouplerOutputs();
     void uploadModuleOutputs();
@@ -65,6 +65,10 @@ public:
     void commitEdit();
     // Removes every row; an open editor's text is stored (or refused) first.
     void clear();
+
+Q_SIGNALS:
+    // The user changed a project value in the view.
+    void edited();
 
 public Q_SLOTS:
     // End an edit of the coupler view, an analog output, a motion output.
@@ -80,11 +84,6 @@ private:
     IOTreeWidgetItem *addRow(QTreeWidgetItem *parent, const QString &name, const QString &type, qint32 index,
                              qint32 rowType);
 
-    bool readCouplerOnline(const NetworkAdapter::network_adapter_t &coupler, bool quiet);
-    // The shown module's inputs and outputs by family.
-    bool readModuleOnline(const NetworkAdapter::network_adapter_t &coupler);
-    // The station check before a write; false when it failed (it has reported).
-    bool checkBeforeWrite();
     void showModuleProjectOutputs();
 
     // The rows below the title row; in the coupler view, the row of the module at `index`.
@@ -102,7 +101,7 @@ private:
     bool *modified = nullptr;
     NetworkAdapter::network_adapter_t coupler;
     BaseModule::base_module_t module;
-    ModuleList::module_list_t catalog;
+    ModuleList::module_list_t moduleCatalog;
     QPointer<IOTreeWidgetItem> editingRow;
     QPointer<EnterReturnedQLineEdit> editor;
     LogTableWidget *logTable = nullptr;

@@ -205,6 +205,7 @@ void ParameterTreeWidget::markModified()
 {
     if (modified)
         *modified = true;
+    Q_EMIT edited();
 }
 
 void ParameterTreeWidget::startEdit(const QModelIndex &index)

@@ -94,6 +94,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     // Asks the main window to read the shown parameters from the station again.
     void upload(bool is_monitoring);
+    // The user changed a project value in the view.
+    void edited();
 
 private:
     ItemManager *managerOf(const QString &name) const;

@@ -9,10 +9,13 @@
 #include "model/ModuleList.h"
 #include "model/Serializer.h"
 #include "ui/TavrelOndrix.h"
+#include "ui/ProjectSession.h"
+#include "ui/AddressTreeWidget.h"
+#include "ui/IOTreeWidget.h"
+#include "ui/ParameterTreeWidget.h"
 #include "model/add_module_exception.h"
 #include "base/message_utils.h"
 #include "model/parser_exception.h"
-#include "ui_TavrelOndrix.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -37,26 +40,29 @@ int index_of(DeviceTreeWidgetItem *item)
 
 } // namespace
 
-ProjectCommands::ProjectCommands(TavrelOndrix *window) : window(window) {}
+ProjectCommands::ProjectCommands(TavrelOndrix *window, const DeviceViews &views, ProjectSession *session)
+    : window(window), views(views), session(session)
+{
+}
 
 DeviceTreeWidget *ProjectCommands::tree() const
 {
-    return window->ui->device_treeWidget;
+    return views.tree;
 }
 
 LogTableWidget *ProjectCommands::log() const
 {
-    return window->ui->log_tableWidget;
+    return views.log;
 }
 
 ModuleList::module_list_t ProjectCommands::module_list() const
 {
-    return window->module_list;
+    return session->moduleList();
 }
 
 CouplerList::coupler_list_t ProjectCommands::coupler_list() const
 {
-    return window->coupler_list;
+    return session->couplerList();
 }
 
 QString ProjectCommands::start_folder() const
@@ -72,7 +78,7 @@ void ProjectCommands::remember_folder(const QString &file)
 
 bool ProjectCommands::ask_save_modified()
 {
-    if (!window->modified || tree()->topLevelItemCount() == 0)
+    if (!session->isModified() || tree()->topLevelItemCount() == 0)
         return true;
     const auto answer = remote_io_utils::ask_question(window, QMessageBox::Warning,
                                                       tr("Project is modified. Do you want to save?"), true);
@@ -87,9 +93,9 @@ bool ProjectCommands::ask_save_modified()
 void ProjectCommands::clear_project()
 {
     tree()->clear();
-    window->ui->process_image_treeWidget->clear();
-    window->ui->parameter_treeWidget->clear();
-    window->ui->address_map_treeWidget->clear();
+    views.io->clear();
+    views.parameters->clear();
+    views.address->clear();
 }
 
 void ProjectCommands::newProject()
@@ -97,7 +103,7 @@ void ProjectCommands::newProject()
     if (!ask_save_modified())
         return;
     clear_project();
-    window->modified = false;
+    session->setModified(false);
     window->reset_actions();
     window->set_project_path(QString());
     log()->addLog(tr("New empty project is created."));
@@ -156,14 +162,14 @@ void ProjectCommands::replace_project(const std::vector<NetworkAdapter::network_
 {
     clear_project();
     tree()->addCouplers(to_vector(couplers));
-    window->modified = false;
+    session->setModified(false);
 }
 
 bool ProjectCommands::save()
 {
-    if (window->project_path.isEmpty())
+    if (session->projectPath().isEmpty())
         return saveAs();
-    return save_project(window->project_path);
+    return save_project(session->projectPath());
 }
 
 bool ProjectCommands::saveAs()
@@ -195,7 +201,7 @@ bool ProjectCommands::save_project(const QString &path)
                                               tr("Save project is failed. Path: %1").arg(path), log());
         return false;
     }
-    window->modified = false;
+    session->setModified(false);
     log()->addLog(tr("Save project is completed. Path: %1").arg(path));
     return true;
 }
@@ -210,7 +216,7 @@ void ProjectCommands::addNetworkAdapter()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const auto coupler = tree()->newCoupler(dialog.title(), dialog.ipAddress(), dialog.productCode());
-    window->modified = true;
+    session->setModified();
 
     DeviceTreeWidgetItem *item = tree()->selectedItem();
     // Every coupler gets built-in modules of its own, never the catalog's objects.
@@ -250,7 +256,7 @@ void ProjectCommands::add_module_to_coupler(const BaseModule::base_module_t &mod
         return;
     }
     tree()->addModuleItem(coupler_item, module);
-    window->modified = true;
+    session->setModified();
     window->refresh_current_tab();
 }
 
@@ -276,11 +282,11 @@ void ProjectCommands::deleteItem()
     }
 
     if (tree()->topLevelItemCount() == 0) {
-        window->current_coupler.reset();
+        session->setCurrent(nullptr);
         window->reset_actions();
     }
     window->update_actions();
-    window->modified = true;
+    session->setModified();
 }
 
 void ProjectCommands::move(int step)
@@ -316,7 +322,7 @@ void ProjectCommands::move(int step)
     item->setSelected(true);
 
     window->refresh_current_tab();
-    window->modified = true;
+    session->setModified();
 }
 
 void ProjectCommands::rename()
@@ -359,7 +365,7 @@ void ProjectCommands::rename()
         coupler_item->setText(0, coupler->displayName());
     }
     window->refresh_current_tab();
-    window->modified = true;
+    session->setModified();
 }
 
 void ProjectCommands::relabel_module_items(DeviceTreeWidgetItem *coupler_item)

@@ -4,6 +4,7 @@
 #include "model/CouplerList.h"
 #include "model/ModuleList.h"
 #include "model/NetworkAdapter.h"
+#include "ui/DeviceViews.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -13,18 +14,19 @@
 class DeviceTreeWidget;
 class DeviceTreeWidgetItem;
 class LogTableWidget;
+class ProjectSession;
 class TavrelOndrix;
 
 // The main window's commands that build and keep the project: New, Open, Save, Save As,
 // adding couplers and modules, deleting, moving and renaming tree rows, and the save
-// question. The project lives in the window's tree; a ProjectCommands is made for one
-// command and works on the window it is given.
+// question. The project lives in the window's tree and its session; a ProjectCommands is
+// made for one command and works on the views and session it is given.
 class ProjectCommands
 {
     Q_DECLARE_TR_FUNCTIONS(TavrelOndrix)
 
 public:
-    explicit ProjectCommands(TavrelOndrix *window);
+    ProjectCommands(TavrelOndrix *window, const DeviceViews &views, ProjectSession *session);
 
     void newProject();
     void open();
@@ -67,4 +69,6 @@ private:
     CouplerList::coupler_list_t coupler_list() const;
 
     TavrelOndrix *window;
+    DeviceViews views;
+    ProjectSession *session;
 };

@@ -1,13 +1,13 @@
 #include "ui/ScanCommands.h"
 
 #include "comm/dialogs/AutomaticScanDlg.h"
-#include "comm/modbus/Communicator.h"
+#include "comm/dialogs/Communicator.h"
 #include "ui/DeviceTreeWidget.h"
 #include "comm/dialogs/NetworkSettingDlg.h"
 #include "model/ParameterMap.h"
 #include "ui/ProjectCommands.h"
+#include "ui/ProjectSession.h"
 #include "ui/TavrelOndrix.h"
-#include "ui_TavrelOndrix.h"
 
 namespace {
 
@@ -23,20 +23,24 @@ bool first_word(const UploadedWords &values, const QString &text_id, quint16 &wo
 
 } // namespace
 
-ScanCommands::ScanCommands(TavrelOndrix *window) : window(window) {}
+ScanCommands::ScanCommands(TavrelOndrix *window, const DeviceViews &views, ProjectSession *session,
+                           std::shared_ptr<Communicator> communicator)
+    : window(window), views(views), session(session), communicator(std::move(communicator))
+{
+}
 
 void ScanCommands::automaticScan()
 {
-    AutomaticScanDlg dialog(window->ui->log_tableWidget);
-    dialog.set_module_list(window->module_list);
-    dialog.set_coupler_list(window->coupler_list);
+    AutomaticScanDlg dialog(views.log);
+    dialog.set_module_list(session->moduleList());
+    dialog.set_coupler_list(session->couplerList());
     if (dialog.exec() != QDialog::Accepted)
         return;
 
     const bool overwrite = dialog.is_overwrite();
     const std::vector<NetworkAdapter::network_adapter_t> found = dialog.get_network_adapters();
 
-    DeviceTreeWidget *tree = window->ui->device_treeWidget;
+    DeviceTreeWidget *tree = views.tree;
     if (overwrite)
         tree->clear();
     for (const auto &coupler : found)
@@ -44,11 +48,11 @@ void ScanCommands::automaticScan()
 
     // Also the couplers whose values could not be read: they keep what the scan found.
     tree->addCouplers(QVector<NetworkAdapter::network_adapter_t>(found.begin(), found.end()));
-    window->modified = true;
+    session->setModified();
     // The last coupler added is selected, which updates the actions; an overwrite that
     // brought nothing leaves an empty project.
     if (tree->topLevelItemCount() == 0) {
-        window->current_coupler.reset();
+        session->setCurrent(nullptr);
         window->reset_actions();
     }
 }
@@ -57,7 +61,7 @@ void ScanCommands::upload_values(const NetworkAdapter::network_adapter_t &couple
 {
     UploadedWords coupler_values;
     UploadedModuleWords module_values;
-    if (!window->communicator->uploadAll(window, coupler, coupler_values, module_values, window->module_list))
+    if (!communicator->uploadAll(window, coupler, coupler_values, module_values, session->moduleList()))
         return;
     applyUploadedValues(coupler, coupler_values, module_values);
 
@@ -69,12 +73,12 @@ void ScanCommands::upload_values(const NetworkAdapter::network_adapter_t &couple
 
 void ScanCommands::changeIp(bool online)
 {
-    const NetworkAdapter::network_adapter_t coupler = window->current_coupler;
+    const NetworkAdapter::network_adapter_t coupler = session->currentCoupler();
     if (!coupler)
         return;
-    NetworkSettingDlg dialog(coupler, online, window->ui->log_tableWidget, window);
+    NetworkSettingDlg dialog(coupler, online, views.log, window);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    ProjectCommands(window).relabel_coupler_items();
+    ProjectCommands(window, views, session).relabel_coupler_items();
     window->refresh_current_tab();
 }

@@ -1,21 +1,27 @@
 #pragma once
 
 #include "model/NetworkAdapter.h"
+#include "ui/DeviceViews.h"
 
 #include <QCoreApplication>
 
+#include <memory>
+
+class Communicator;
+class ProjectSession;
 class TavrelOndrix;
 
 // The main window's network commands: the automatic scan, which fills the project with the
 // couplers found on the network and their parameter values read from the stations, and the
 // two IP change commands for the current coupler. A ScanCommands is made for one command
-// and works on the window it is given.
+// and works on the views and session it is given.
 class ScanCommands
 {
     Q_DECLARE_TR_FUNCTIONS(TavrelOndrix)
 
 public:
-    explicit ScanCommands(TavrelOndrix *window);
+    ScanCommands(TavrelOndrix *window, const DeviceViews &views, ProjectSession *session,
+                 std::shared_ptr<Communicator> communicator);
 
     void automaticScan();
     // Online: the coupler's settings are read and changed on the station (falling back to
@@ -28,4 +34,7 @@ private:
     void upload_values(const NetworkAdapter::network_adapter_t &coupler);
 
     TavrelOndrix *window;
+    DeviceViews views;
+    ProjectSession *session;
+    std::shared_ptr<Communicator> communicator;
 };

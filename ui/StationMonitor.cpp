@@ -1,28 +1,112 @@
 #include "ui/StationMonitor.h"
 
-#include "ui/DeviceTreeWidget.h"
-#include "ui/DeviceTreeWidgetItem.h"
 #include "base/LogTableWidget.h"
-#include "ui/TavrelOndrix.h"
+#include "base/message_utils.h"
+#include "comm/dialogs/failure_reports.h"
+#include "comm/dialogs/online_config_check.h"
+#include "comm/modbus/IOTransfer.h"
+#include "comm/modbus/ParameterTransfer.h"
 #include "comm/modbus/connection_exception.h"
 #include "comm/modbus/device_checks.h"
-#include "comm/dialogs/failure_reports.h"
-#include "base/message_utils.h"
+#include "comm/modbus/error_codes.h"
 #include "comm/modbus/tvr_modbus.h"
+#include "model/ParameterMap.h"
+#include "ui/DeviceTreeWidget.h"
+#include "ui/DeviceTreeWidgetItem.h"
+#include "ui/IOTransferCommands.h"
+#include "ui/IOTreeWidget.h"
+#include "ui/ParameterTreeWidget.h"
+#include "ui/ProjectSession.h"
+#include "ui/TavrelOndrix.h"
 
 #include <QPointer>
 #include <QTabWidget>
-#include <QTimer>
+#include <QtConcurrent>
 
+#include <exception>
 #include <set>
 #include <string>
 
-StationMonitor::StationMonitor(TavrelOndrix *window, const DeviceViews &views, QTimer *&monitor_timer,
-                               const NetworkAdapter::network_adapter_t &current_coupler,
-                               ModuleList::module_list_t module_list, DeviceCommands &commands)
-    : window(window), views(views), monitor_timer(monitor_timer), current_coupler(current_coupler),
-      module_list(std::move(module_list)), commands(commands)
+// One coupler's share of a tick: what to read, made on the GUI thread, and what the read
+// gave, filled by its task.
+struct StationRead
 {
+    enum ReRead { NoReRead, IoCoupler, IoModule, Parameters, ReReadRefused };
+
+    // The job.
+    QPointer<DeviceTreeWidgetItem> item;
+    NetworkAdapter::network_adapter_t coupler;
+    ReRead reRead = NoReRead;
+    BaseModule::base_module_t module;  // the re-read module, or empty for the coupler
+    ParameterMap map;                  // Parameters: the rows to read
+    QString target;                    // Parameters: the coupler's display name
+    // What the re-read belongs to: applied only while the same row and tab are shown.
+    QPointer<DeviceTreeWidgetItem> selected;
+    int tab = -1;
+
+    // The result.
+    bool connected = false;
+    std::exception_ptr failure;  // anything but a connection failure of the error codes
+    quint16 couplerCode = 0;
+    std::vector<remote_io_utils::ModuleErrorCode> moduleCodes;
+    IOTransfer::OnlineRead io;
+    remote_io_utils::OnlineConfig config = remote_io_utils::OnlineConfig::Matches;
+    std::exception_ptr parameterFailure;
+    UploadedWords values;
+    QStringList parameterLog;  // skipped rows of the parameter read
+
+    // Runs on a pool thread: touches neither a widget nor the project.
+    void read();
+};
+
+void StationRead::read()
+{
+    try {
+        const tvr_modbus::ptr connection = tvr_modbus::connect(coupler->ip);
+        couplerCode = remote_io_utils::read_coupler_error_code(connection);
+        moduleCodes = remote_io_utils::read_module_error_codes(connection, *coupler);
+        connected = true;
+        // The re-read opens connections of its own while this one stays open.
+        if (reRead == IoCoupler || reRead == IoModule) {
+            io = IOTransfer::readOnline(coupler, module);
+        } else if (reRead == Parameters) {
+            try {
+                ParameterTransfer transfer([this](const QString &line) { parameterLog << line; });
+                config = transfer.uploadMap(coupler, module, map, values, target);
+            } catch (...) {
+                parameterFailure = std::current_exception();
+            }
+        }
+    } catch (const connection_exception &) {
+        connected = false;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+}
+
+StationMonitor::StationMonitor(TavrelOndrix *window, const DeviceViews &views, ProjectSession *session,
+                               DeviceCommands *commands)
+    : window(window), views(views), session(session), commands(commands)
+{
+    timer.setInterval(PeriodMs);
+    QObject::connect(&timer, SIGNAL(timeout()), window, SLOT(upload_monitoring()));
+    // Every station of a large project at once: a station that does not answer holds its
+    // thread for a connect time.
+    pool.setMaxThreadCount(32);
+    QObject::connect(&watcher, &QFutureWatcher<void>::finished, this, &StationMonitor::apply_reads);
+}
+
+StationMonitor::~StationMonitor()
+{
+    watcher.disconnect(this);
+    watcher.waitForFinished();
+    // The pool's threads may still be leaving the finished tasks.
+    pool.waitForDone();
+}
+
+bool StationMonitor::isTicking() const
+{
+    return applying || watcher.isRunning() || !reads.empty();
 }
 
 void StationMonitor::start_command()
@@ -60,7 +144,7 @@ bool StationMonitor::start_monitoring(QString &error)
 
     for (const NetworkAdapter::network_adapter_t &coupler : couplers) {
         try {
-            if (!remote_io_utils::check_online_config(views.window, coupler, module_list, views.log, false)) {
+            if (!remote_io_utils::check_online_config(views.window, coupler, session->moduleList(), views.log, false)) {
                 error = tr("Online setting is different to project setting. Target: %1")
                             .arg(coupler->displayName());
                 stop_monitoring();
@@ -74,30 +158,22 @@ bool StationMonitor::start_monitoring(QString &error)
         }
     }
 
-    // A start while running would leave the old timer ticking beside the new one.
-    if (monitor_timer) {
-        monitor_timer->stop();
-        monitor_timer->deleteLater();
-        monitor_timer = nullptr;
-    }
+    running = true;
     window->set_monitoring_actions();
-    monitor_timer = new QTimer;
-    QObject::connect(monitor_timer, SIGNAL(timeout()), window, SLOT(upload_monitoring()));
-    monitor_timer->start(PeriodMs);
+    timer.start();
     views.log->addLog(tr("Monitor is started."));
     return true;
 }
 
 void StationMonitor::stop_monitoring()
 {
-    if (QTimer *timer = monitor_timer) {
-        monitor_timer = nullptr;
-        timer->stop();
-        // Inside a tick the timer is still delivering its timeout: release it afterwards.
-        if (ticking)
-            timer->deleteLater();
-        else
-            delete timer;
+    running = false;
+    timer.stop();
+    // The reads of a running tick end first; what they gave is no longer shown.
+    if (watcher.isRunning()) {
+        watcher.waitForFinished();
+        if (!applying)
+            reads.clear();
     }
     window->update_actions();
     views.tree->resetErrors();
@@ -106,41 +182,141 @@ void StationMonitor::stop_monitoring()
 
 void StationMonitor::tick()
 {
-    // A box of the running tick (the online check of the parameter re-read) runs a nested
-    // event loop in which the timer keeps firing: those ticks are dropped, so boxes never stack.
-    if (ticking)
+    // Reads still running, or a box of the last tick's results open in a nested event loop
+    // in which the timer keeps firing: this tick is dropped, so reads and boxes never stack.
+    if (isTicking())
         return;
-    ticking = true;
-    struct Reset
-    {
-        bool &flag;
-        ~Reset() { flag = false; }
-    } reset{ticking};
 
     DeviceTreeWidget *tree = views.tree;
-    tree->resetErrors();
+    DeviceTreeWidgetItem *selected = tree->selectedItem();
+    const int tab = views.tabs->currentIndex();
     for (int index = 0; index < tree->topLevelItemCount(); ++index) {
-        // Held weakly: a row that goes while a box is open is passed over.
-        QPointer<DeviceTreeWidgetItem> item = tree->couplerItem(index);
+        DeviceTreeWidgetItem *item = tree->couplerItem(index);
         const NetworkAdapter::network_adapter_t coupler = item ? item->coupler() : nullptr;
         if (!coupler)
             continue;
-        bool error = false;
-        try {
-            const tvr_modbus::ptr connection = tvr_modbus::connect(coupler->ip);
-            error = commands.errorCheck().check_device_errors(connection, item);
-            const int tab = views.tabs->currentIndex();
-            // Without a selected row nothing is shown that could be re-read.
-            if (tab != DeviceCommands::AddressTab && tab != DeviceCommands::PowerTab
-                && coupler == current_coupler && tree->selectedItem()
-                && !commands.upload_current(true))
-                error = true;
-        } catch (const connection_exception &) {
-            remote_io_utils::report_connection_failure(views.window, coupler, views.log, true);
+        StationRead read;
+        read.item = item;
+        read.coupler = coupler;
+        read.selected = selected;
+        read.tab = tab;
+        // Without a selected row nothing is shown that could be re-read.
+        if (tab != DeviceCommands::AddressTab && tab != DeviceCommands::PowerTab
+            && coupler == session->currentCoupler() && selected) {
+            if (tab == DeviceCommands::IoTab) {
+                if (selected->isCoupler())
+                    read.reRead = StationRead::IoCoupler;
+                else if (selected->isModule() && views.io->currentModule()) {
+                    read.reRead = StationRead::IoModule;
+                    read.module = views.io->currentModule();
+                } else {
+                    read.reRead = StationRead::ReReadRefused;
+                }
+            } else if (tab == DeviceCommands::ParameterTab) {
+                read.module = selected->isModule() ? selected->module() : nullptr;
+                if (selected->isModule() && !read.module) {
+                    read.reRead = StationRead::ReReadRefused;
+                } else {
+                    read.reRead = StationRead::Parameters;
+                    read.map = read.module ? makeModuleParameterMap(coupler, read.module)
+                                           : makeAdapterParameterMap(coupler);
+                    read.target = coupler->displayName();
+                }
+            } else {
+                read.reRead = StationRead::ReReadRefused;
+            }
+        }
+        reads.push_back(std::move(read));
+    }
+    if (reads.empty()) {
+        tree->clearErrorFlags();
+        tree->paintErrors();
+        return;
+    }
+    watcher.setFuture(QtConcurrent::map(&pool, reads, [](StationRead &read) { read.read(); }));
+}
+
+void StationMonitor::apply_reads()
+{
+    // Dropped by a stop that waited for them.
+    if (reads.empty())
+        return;
+    applying = true;
+    struct Reset
+    {
+        StationMonitor *monitor;
+        ~Reset()
+        {
+            monitor->applying = false;
+            monitor->reads.clear();
+        }
+    } reset{this};
+
+    views.tree->clearErrorFlags();
+    // A box opened by a result runs a nested event loop: the rows are held weakly and a row
+    // that goes meanwhile is passed over.
+    const std::vector<StationRead> done = std::move(reads);
+    reads.clear();
+    for (const StationRead &read : done)
+        apply_read(read);
+    views.tree->paintErrors();
+}
+
+void StationMonitor::apply_read(const StationRead &read)
+{
+    if (read.failure)
+        std::rethrow_exception(read.failure);
+    DeviceTreeWidgetItem *item = read.item;
+    if (!item || item->coupler() != read.coupler)
+        return;
+    if (!read.connected) {
+        remote_io_utils::report_connection_failure(views.window, read.coupler, views.log, true);
+        item->setError(true);
+        return;
+    }
+    const DeviceErrorCheck &errors = commands->errorCheck();
+    const bool coupler_error = errors.apply_coupler_error(read.couplerCode, item);
+    const bool module_error = errors.apply_module_errors(read.moduleCodes, item);
+    bool error = coupler_error || module_error;
+
+    // The shown values, when the same row and tab are still shown.
+    const bool still_shown = read.selected && views.tree->selectedItem() == read.selected
+        && views.tabs->currentIndex() == read.tab;
+    switch (read.reRead) {
+    case StationRead::NoReRead:
+        break;
+    case StationRead::ReReadRefused:
+        error = true;
+        break;
+    case StationRead::IoCoupler:
+    case StationRead::IoModule:
+        if (still_shown
+            && !IOTransferCommands(views.io, views.log)
+                    .applyRead(read.io, read.coupler, read.reRead == StationRead::IoCoupler, true))
+            error = true;
+        break;
+    case StationRead::Parameters: {
+        if (!still_shown)
+            break;
+        for (const QString &line : read.parameterLog)
+            views.log->addLog(line);
+        // The parameter re-read reports as Upload does, and its failure stops monitoring.
+        const bool done = remote_io_utils::report_device_access(
+            views.window, read.coupler, session->moduleList(), views.log, false, [&read] {
+                if (read.parameterFailure)
+                    std::rethrow_exception(read.parameterFailure);
+                return read.config;
+            });
+        if (done) {
+            views.parameters->showOnlineValues(read.values);
+        } else {
+            stop_monitoring();
             error = true;
         }
-        if (item)
-            item->setError(error);
+        break;
     }
-    tree->paintErrors();
+    }
+    // The row may have gone while a box was open.
+    if (read.item)
+        read.item->setError(error);
 }

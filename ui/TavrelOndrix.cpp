@@ -4,13 +4,15 @@
 #include "ui/AboutDlg.h"
 #include "ui/SpecialCommandDlg.h"
 
-#include "comm/modbus/Communicator.h"
+#include "comm/dialogs/Communicator.h"
 #include "ui/DeviceCommands.h"
 #include "ui/DeviceTreeWidgetItem.h"
 #include "model/KSTXmlParser.h"
 #include "model/ModbusAddressCollection.h"
 #include "base/ProgramFolder.h"
 #include "ui/ProjectCommands.h"
+#include "ui/OndrixApplication.h"
+#include "ui/ProjectSession.h"
 #include "ui/ScanCommands.h"
 #include "model/Serializer.h"
 #include "ui/StationMonitor.h"
@@ -25,7 +27,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -59,20 +60,32 @@ TavrelOndrix::TavrelOndrix(const QString &language_code, QWidget *parent)
                                       tr("Parse Kesto.xml failed.") + QLatin1Char(' ') + error.message);
     }
 
-    module_list = std::make_shared<ModuleList>(program_folder::dataTypePath()
-                                               + QStringLiteral("/RemoteIOModules.csv"));
-    coupler_list = std::make_shared<CouplerList>(module_list, program_folder::dataTypePath()
-                                                     + QStringLiteral("/remote-io-coupler.csv"));
+    const auto module_list = std::make_shared<ModuleList>(program_folder::dataTypePath()
+                                                          + QStringLiteral("/RemoteIOModules.csv"));
+    const auto coupler_list = std::make_shared<CouplerList>(
+        module_list, program_folder::dataTypePath() + QStringLiteral("/remote-io-coupler.csv"));
+    session = new ProjectSession(module_list, coupler_list, this);
+    connect(session, &ProjectSession::projectPathChanged, this, [this](const QString &path) {
+        if (path.isEmpty())
+            setWindowTitle(QCoreApplication::applicationName());
+        else
+            setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" : ")
+                           + QFileInfo(path).fileName());
+    });
     communicator = std::make_shared<Communicator>(ui->log_tableWidget);
+    // A failure no command caught is logged here (OndrixApplication).
+    OndrixApplication::setFailureLog(ui->log_tableWidget);
 
-    ui->process_image_treeWidget->setContext(&modified, ui->log_tableWidget);
-    ui->parameter_treeWidget->setContext(&modified, ui->log_tableWidget);
-    const DeviceViews views{this, ui->device_treeWidget, ui->tabWidget, ui->process_image_treeWidget,
-                            ui->address_map_treeWidget, ui->parameter_treeWidget,
-                            ui->power_consumption_treeWidget, ui->log_tableWidget};
-    device_commands = std::make_unique<DeviceCommands>(views, current_coupler, module_list, communicator, &modified);
-    station_monitor = std::make_unique<StationMonitor>(this, views, monitor_timer, current_coupler,
-                                                       module_list, *device_commands);
+    // The views' in-place edits change the project.
+    ui->process_image_treeWidget->setContext(nullptr, ui->log_tableWidget);
+    ui->parameter_treeWidget->setContext(nullptr, ui->log_tableWidget);
+    connect(ui->process_image_treeWidget, &IOTreeWidget::edited, session, [this] { session->setModified(); });
+    connect(ui->parameter_treeWidget, &ParameterTreeWidget::edited, session, [this] { session->setModified(); });
+    views = DeviceViews{this, ui->device_treeWidget, ui->tabWidget, ui->process_image_treeWidget,
+                        ui->address_map_treeWidget, ui->parameter_treeWidget,
+                        ui->power_consumption_treeWidget, ui->log_tableWidget};
+    device_commands = std::make_unique<DeviceCommands>(views, session, communicator);
+    station_monitor = std::make_unique<StationMonitor>(this, views, session, device_commands.get());
     device_commands->setMonitor(station_monitor.get());
     connect(ui->parameter_treeWidget, &ParameterTreeWidget::upload, this, &TavrelOndrix::upload_current);
 
@@ -95,7 +108,9 @@ TavrelOndrix::TavrelOndrix(const QString &language_code, QWidget *parent)
 
 TavrelOndrix::~TavrelOndrix()
 {
-    delete monitor_timer;
+    // Monitoring (and its reads) ends before the views it fills.
+    station_monitor.reset();
+    device_commands.reset();
     delete ui;
 }
 
@@ -132,12 +147,13 @@ void TavrelOndrix::update_actions()
     if (item) {
         if (item->isModule()) {
             if (DeviceTreeWidgetItem *coupler_item = item->parentItem())
-                current_coupler = coupler_item->coupler();
+                session->setCurrent(coupler_item->coupler(), item->module());
             apply_module_rules(item);
         } else if (item->isCoupler()) {
-            current_coupler = item->coupler();
+            session->setCurrent(item->coupler());
             apply_coupler_rules(item);
         }
+        const NetworkAdapter::network_adapter_t current_coupler = session->currentCoupler();
         ui->actionHigh_Speed_Setting->setEnabled(current_coupler
                                                  && current_coupler->hasHighSpeedOutput());
         ui->actionRename->setEnabled(true);
@@ -146,7 +162,7 @@ void TavrelOndrix::update_actions()
         // a row go off, while the rest still follows the project and the monitoring state.
         set_item_actions_enabled(false);
     }
-    if (monitor_timer)
+    if (station_monitor && station_monitor->isRunning())
         set_monitoring_actions();
     else
         apply_editing_rules(item);
@@ -167,6 +183,7 @@ void TavrelOndrix::apply_module_rules(DeviceTreeWidgetItem *item)
         int count = coupler_item ? coupler_item->childCount() : 1;
         // The two built-in terminals of Kesto-R and Kesto-P stay first; only the plug-in
         // modules after them move.
+        const NetworkAdapter::network_adapter_t current_coupler = session->currentCoupler();
         if (current_coupler && current_coupler->hasBuiltInModules()) {
             index -= 2;
             count -= 2;
@@ -263,12 +280,7 @@ void TavrelOndrix::refresh_current_tab()
 
 void TavrelOndrix::set_project_path(const QString &path)
 {
-    project_path = path;
-    if (path.isEmpty())
-        setWindowTitle(QCoreApplication::applicationName());
-    else
-        setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" : ")
-                       + QFileInfo(path).fileName());
+    session->setProjectPath(path);
 }
 
 void TavrelOndrix::build_tree_context_menu()
@@ -433,7 +445,7 @@ void TavrelOndrix::keyReleaseEvent(QKeyEvent *event)
 
 void TavrelOndrix::closeEvent(QCloseEvent *event)
 {
-    if (!ProjectCommands(this).ask_save_modified()) {
+    if (!ProjectCommands(this, views, session).ask_save_modified()) {
         event->ignore();
         return;
     }
@@ -460,40 +472,30 @@ void TavrelOndrix::on_actionModbus_triggered() { device_commands->start_modbus_t
 void TavrelOndrix::on_actionTemperature_Mapping_triggered()
 {
     DeviceTreeWidgetItem *item = ui->device_treeWidget->selectedItem();
+    const NetworkAdapter::network_adapter_t current_coupler = session->currentCoupler();
     if (!item || !item->isModule() || !item->module() || !current_coupler)
         return;
     TemperatureDlg dialog(current_coupler, item->module(), ui->log_tableWidget, this);
-    dialog.set_module_list(module_list);
+    dialog.set_module_list(session->moduleList());
     dialog.exec();
 }
+
 void TavrelOndrix::on_actionStart_Monitoring_triggered() { station_monitor->start_command(); }
 void TavrelOndrix::on_actionStop_Monitoring_triggered() { station_monitor->stop_command(); }
 void TavrelOndrix::upload_monitoring() { station_monitor->tick(); }
 
 void TavrelOndrix::on_actionHigh_Speed_Setting_triggered()
 {
+    const NetworkAdapter::network_adapter_t current_coupler = session->currentCoupler();
     if (!current_coupler || !current_coupler->hasHighSpeedOutput())
         return;
     KSTHsoExecuteDialog dialog(current_coupler->ip, nullptr);
     dialog.exec();
 }
 
-void TavrelOndrix::on_actionNetwork_Adapter_triggered() { ProjectCommands(this).addNetworkAdapter(); }
-void TavrelOndrix::on_actionModule_triggered() { ProjectCommands(this).addModule(); }
-void TavrelOndrix::on_actionDelete_triggered() { ProjectCommands(this).deleteItem(); }
-void TavrelOndrix::on_actionMove_Up_triggered() { ProjectCommands(this).moveUp(); }
-void TavrelOndrix::on_actionMove_Down_triggered() { ProjectCommands(this).moveDown(); }
-void TavrelOndrix::on_actionRename_triggered() { ProjectCommands(this).rename(); }
-void TavrelOndrix::on_actionNew_triggered() { ProjectCommands(this).newProject(); }
-void TavrelOndrix::on_actionOpen_triggered() { ProjectCommands(this).open(); }
-void TavrelOndrix::on_actionSave_As_triggered() { ProjectCommands(this).saveAs(); }
-void TavrelOndrix::on_actionSave_triggered() { ProjectCommands(this).save(); }
-void TavrelOndrix::on_actionAutomatic_Scan_triggered() { ScanCommands(this).automaticScan(); }
-void TavrelOndrix::on_actionChange_IP_triggered() { ScanCommands(this).changeIp(true); }
-void TavrelOndrix::on_actionChange_IP_Offline_triggered() { ScanCommands(this).changeIp(false); }
-
 void TavrelOndrix::on_actionSpecial_Commands_triggered()
 {
+    const NetworkAdapter::network_adapter_t current_coupler = session->currentCoupler();
     if (!current_coupler)
         return;
     SpecialCommandDlg dialog(current_coupler, ui->log_tableWidget, this);
@@ -505,3 +507,17 @@ void TavrelOndrix::on_actionAbout_triggered()
     AboutDlg dialog(this);
     dialog.exec();
 }
+
+void TavrelOndrix::on_actionNetwork_Adapter_triggered() { ProjectCommands(this, views, session).addNetworkAdapter(); }
+void TavrelOndrix::on_actionModule_triggered() { ProjectCommands(this, views, session).addModule(); }
+void TavrelOndrix::on_actionDelete_triggered() { ProjectCommands(this, views, session).deleteItem(); }
+void TavrelOndrix::on_actionMove_Up_triggered() { ProjectCommands(this, views, session).moveUp(); }
+void TavrelOndrix::on_actionMove_Down_triggered() { ProjectCommands(this, views, session).moveDown(); }
+void TavrelOndrix::on_actionRename_triggered() { ProjectCommands(this, views, session).rename(); }
+void TavrelOndrix::on_actionNew_triggered() { ProjectCommands(this, views, session).newProject(); }
+void TavrelOndrix::on_actionOpen_triggered() { ProjectCommands(this, views, session).open(); }
+void TavrelOndrix::on_actionSave_As_triggered() { ProjectCommands(this, views, session).saveAs(); }
+void TavrelOndrix::on_actionSave_triggered() { ProjectCommands(this, views, session).save(); }
+void TavrelOndrix::on_actionAutomatic_Scan_triggered() { ScanCommands(this, views, session, communicator).automaticScan(); }
+void TavrelOndrix::on_actionChange_IP_triggered() { ScanCommands(this, views, session, communicator).changeIp(true); }
+void TavrelOndrix::on_actionChange_IP_Offline_triggered() { ScanCommands(this, views, session, communicator).changeIp(false); }

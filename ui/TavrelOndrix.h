@@ -1,8 +1,6 @@
 #pragma once
 
-#include "model/CouplerList.h"
-#include "model/ModuleList.h"
-#include "model/NetworkAdapter.h"
+#include "ui/DeviceViews.h"
 
 #include <QMainWindow>
 #include <QModelIndex>
@@ -13,10 +11,10 @@
 
 class QAction;
 class QActionGroup;
-class QTimer;
 class DeviceTreeWidgetItem;
 class Communicator;
 class DeviceCommands;
+class ProjectSession;
 class StationMonitor;
 
 namespace Ui {
@@ -46,6 +44,7 @@ public:
     // Re-reads the values shown for the selected row (the parameter view's upload signal).
     bool upload_current(bool is_monitoring);
     void stop_monitoring();
+    StationMonitor *stationMonitor() const { return station_monitor.get(); }
 
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;
@@ -112,20 +111,14 @@ private:
     void open_user_manual();
 
     Ui::TavrelOndrix *ui = nullptr;
-    NetworkAdapter::network_adapter_t current_coupler;
-    QTimer *monitor_timer = nullptr;
-    QString project_path;
     QAction *add_action = nullptr;
     QActionGroup *language_group = nullptr;
     QMap<QString, QAction *> language_actions;
-    bool modified = false;
-    ModuleList::module_list_t module_list;
-    CouplerList::coupler_list_t coupler_list;
+    ProjectSession *session = nullptr;
+    DeviceViews views;
     std::shared_ptr<Communicator> communicator;
     std::unique_ptr<DeviceCommands> device_commands;
     std::unique_ptr<StationMonitor> station_monitor;
 
     friend class TestTavrelOndrix;
-    friend class ProjectCommands;
-    friend class ScanCommands;
 };

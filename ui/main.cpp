@@ -1,15 +1,14 @@
 #include "ui/MenuProxyStyle.h"
+#include "ui/OndrixApplication.h"
 #include "ui/TavrelOndrix.h"
 #include "ui/language.h"
 #include "ui/platform_dpi.h"
-
-#include <QApplication>
 
 int main(int argc, char *argv[])
 {
     platform::SetProcessDPIAware();
 
-    QApplication app(argc, argv);
+    OndrixApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("tavrel.local"));
     QCoreApplication::setApplicationName(QStringLiteral("Ondrix"));

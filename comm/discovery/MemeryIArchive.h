@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
-#include <string>
 
 namespace serial {
 
@@ -15,23 +13,8 @@ public:
     virtual void read(void *destination, std::size_t count) = 0;
 };
 
-// Named objects an archive can hand to the objects it reads.
-class Injection
-{
-public:
-    void inject(const std::string &name, void *object) { objects[name] = object; }
-    void *injected(const std::string &name) const
-    {
-        const auto found = objects.find(name);
-        return found == objects.end() ? nullptr : found->second;
-    }
-
-private:
-    std::map<std::string, void *> objects;
-};
-
 // Reads from a byte range in memory; never past its end.
-class MemeryIArchive : public IArchive, public Injection
+class MemeryIArchive : public IArchive
 {
 public:
     MemeryIArchive(const void *begin, std::size_t size);

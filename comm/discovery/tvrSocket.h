@@ -18,8 +18,6 @@ public:
     // Makes a new platform socket.
     virtual std::unique_ptr<QUdpSocket> create() = 0;
 
-    bool is_open() const { return handle != nullptr; }
-
 protected:
     std::unique_ptr<QUdpSocket> handle;
 };

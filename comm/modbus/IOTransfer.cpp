@@ -1,4 +1,5 @@
 #include "comm/modbus/IOTransfer.h"
+#include "model/ModbusAddressCollection.h"
 
 #include "model/AnalogModule.h"
 #include "model/DigitalModule.h"
@@ -135,6 +136,68 @@ bool IOTransfer::writeModuleOutputs(const tvr_modbus::ptr &modbus, const Network
 std::vector<IOTransfer::DigitalState> IOTransfer::readCouplerImage(const tvr_modbus::ptr &modbus,
                                                                    const NetworkAdapter &coupler)
 {
+    const std::vector<DigitalState> states = fetchCouplerImage(modbus, coupler);
+    storeOnlineOutputs(coupler, states);
+    return states;
+}
+
+IOTransfer::ModuleImage IOTransfer::readModuleImage(const tvr_modbus::ptr &modbus,
+                                                    const NetworkAdapter::network_adapter_t &coupler,
+                                                    const BaseModule::base_module_t &module)
+{
+    const ModuleImage image = fetchModuleImage(modbus, coupler, module);
+    storeOnlineOutputs(module, image);
+    return image;
+}
+
+void IOTransfer::storeOnlineOutputs(const NetworkAdapter &coupler, const std::vector<DigitalState> &states)
+{
+    for (const DigitalState &state : states) {
+        if (state.index < 0 || size_t(state.index) >= coupler.modules.size())
+            continue;
+        if (DigitalModule *values = asDigital(coupler.modules[size_t(state.index)]))
+            values->setOnlineOutputs(state.outputs);
+    }
+}
+
+void IOTransfer::storeOnlineOutputs(const BaseModule::base_module_t &module, const ModuleImage &image)
+{
+    if (!module)
+        return;
+    if (DigitalModule *values = asDigital(module))
+        values->setOnlineOutputs(packBits(image.outputBits, 0, int(image.outputBits.size())));
+    else if (MotionModule *values = asMotion(module))
+        storeWords(values->onlineOutputs(), image.outputWords);
+    else if (AnalogModule *values = asAnalog(module))
+        storeWords(values->onlineOutputs(), image.outputWords);
+}
+
+IOTransfer::OnlineRead IOTransfer::readOnline(const NetworkAdapter::network_adapter_t &coupler,
+                                              const BaseModule::base_module_t &module)
+{
+    OnlineRead read;
+    try {
+        read.config = remote_io_utils::read_online_config(coupler);
+        if (read.config != remote_io_utils::OnlineConfig::Matches)
+            return read;
+        if (!module && coupler->modules.empty()) {
+            read.noModule = true;
+            return read;
+        }
+        const tvr_modbus::ptr modbus = tvr_modbus::connect(coupler->ip);
+        if (module)
+            read.image = fetchModuleImage(modbus, coupler, module);
+        else
+            read.states = fetchCouplerImage(modbus, *coupler);
+    } catch (const std::exception &) {
+        read.failure = std::current_exception();
+    }
+    return read;
+}
+
+std::vector<IOTransfer::DigitalState> IOTransfer::fetchCouplerImage(const tvr_modbus::ptr &modbus,
+                                                                    const NetworkAdapter &coupler)
+{
     int inputCount = 0;
     int outputCount = 0;
     for (const BaseModule::base_module_t &module : coupler.modules) {
@@ -159,16 +222,14 @@ std::vector<IOTransfer::DigitalState> IOTransfer::readCouplerImage(const tvr_mod
         state.outputs = packBits(outputs, outputAt, module->outputCount());
         inputAt += module->inputCount();
         outputAt += module->outputCount();
-        if (DigitalModule *values = asDigital(module))
-            values->setOnlineOutputs(state.outputs);
         states.push_back(state);
     }
     return states;
 }
 
-IOTransfer::ModuleImage IOTransfer::readModuleImage(const tvr_modbus::ptr &modbus,
-                                                    const NetworkAdapter::network_adapter_t &coupler,
-                                                    const BaseModule::base_module_t &module)
+IOTransfer::ModuleImage IOTransfer::fetchModuleImage(const tvr_modbus::ptr &modbus,
+                                                     const NetworkAdapter::network_adapter_t &coupler,
+                                                     const BaseModule::base_module_t &module)
 {
     ModuleImage image;
     if (!module)
@@ -181,25 +242,31 @@ IOTransfer::ModuleImage IOTransfer::readModuleImage(const tvr_modbus::ptr &modbu
     if (module->isDigital()) {
         image.inputBits = readBits(modbus, false, inputOffset, module->inputCount());
         image.outputBits = readBits(modbus, true, outputOffset, outputs);
-        if (DigitalModule *values = asDigital(module))
-            values->setOnlineOutputs(packBits(image.outputBits, 0, outputs));
         return image;
     }
 
-    if (coupler->isBaseModel())
-        remote_io_utils::check_firmware_revision(modbus, module);
+    remote_io_utils::check_module_firmware(modbus, coupler, module);
     if (module->isMotion()) {
         image.inputWords = readWords(modbus, MotionInputBase + inputOffset, module->inputCount());
         image.outputWords = readWords(modbus, MotionOutputBase + outputOffset, outputs);
-        if (MotionModule *values = asMotion(module))
-            storeWords(values->onlineOutputs(), image.outputWords);
     } else {
         image.inputWords = readWords(modbus, inputOffset, module->inputCount());
         image.outputWords = readWords(modbus, outputOffset + AnalogOutputBase, outputs);
-        if (AnalogModule *values = asAnalog(module))
-            storeWords(values->onlineOutputs(), image.outputWords);
     }
     return image;
+}
+
+bool IOTransfer::sendChannelReset(const NetworkAdapter &coupler, const BaseModule::base_module_t &module,
+                                  quint16 command)
+{
+    const int slot = coupler.moduleSlot(module);
+    if (slot < 0)
+        return false;
+    const auto profile = ModbusAddressCollection::instance();
+    const int address = profile->analogParameters.address(slot, profile->analogCommands.Address);
+    const tvr_modbus::ptr modbus = tvr_modbus::connect(coupler.ip);
+    modbus->write_registers(address, 1, &command);
+    return true;
 }
 
 bool IOTransfer::takeOnlineOutputs(const BaseModule::base_module_t &module)

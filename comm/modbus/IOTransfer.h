@@ -2,11 +2,13 @@
 
 #include "model/BaseModule.h"
 #include "model/NetworkAdapter.h"
+#include "comm/modbus/device_checks.h"
 #include "comm/modbus/tvr_modbus.h"
 
 #include <QtGlobal>
 
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 class AnalogModule;
@@ -52,6 +54,17 @@ public:
         quint32 outputs = 0;
     };
 
+    // What the I/O view's online read of a coupler or a module gave, to be reported and shown
+    // on the GUI thread.
+    struct OnlineRead
+    {
+        remote_io_utils::OnlineConfig config = remote_io_utils::OnlineConfig::Matches;
+        std::exception_ptr failure;  // connection, firmware or profile failure, or null
+        bool noModule = false;       // a coupler read of a coupler without modules: nothing read
+        std::vector<DigitalState> states;  // coupler read
+        ModuleImage image;                 // module read
+    };
+
     // The coupler's coil block: the project outputs of its modules with digital outputs,
     // in slot order. Empty when no module has digital outputs.
     static std::vector<uint8_t> couplerOutputBits(const NetworkAdapter &coupler);
@@ -69,9 +82,26 @@ public:
                                                       const NetworkAdapter &coupler);
     // Reads the module's inputs and outputs and stores the outputs as its online outputs.
     // For an analog-family or motion module on a base-model coupler the firmware is
-    // checked first (firmware_not_support_analog_module_exception).
+    // checked first (remote_io_utils::check_module_firmware).
     static ModuleImage readModuleImage(const tvr_modbus::ptr &modbus, const NetworkAdapter::network_adapter_t &coupler,
                                        const BaseModule::base_module_t &module);
+    // The two reads without storing anything in the project, so they may run off the GUI
+    // thread; store their outputs with storeOnlineOutputs.
+    static std::vector<DigitalState> fetchCouplerImage(const tvr_modbus::ptr &modbus, const NetworkAdapter &coupler);
+    static ModuleImage fetchModuleImage(const tvr_modbus::ptr &modbus, const NetworkAdapter::network_adapter_t &coupler,
+                                        const BaseModule::base_module_t &module);
+    static void storeOnlineOutputs(const NetworkAdapter &coupler, const std::vector<DigitalState> &states);
+    static void storeOnlineOutputs(const BaseModule::base_module_t &module, const ModuleImage &image);
+    // The I/O view's online read: the online check, then (when the station matches) one
+    // connection reading the whole coupler (`module` empty) or the module. Failures are
+    // kept in the result; nothing is stored in the project.
+    static OnlineRead readOnline(const NetworkAdapter::network_adapter_t &coupler,
+                                 const BaseModule::base_module_t &module);
+
+    // Writes a reset command to the command register of the analog module at its slot on the
+    // coupler (one connection); false, and nothing sent, for a module the coupler lacks.
+    static bool sendChannelReset(const NetworkAdapter &coupler, const BaseModule::base_module_t &module,
+                                 quint16 command);
 
     // The module's online outputs become its project outputs; false for a module without
     // outputs, which is left unchanged.

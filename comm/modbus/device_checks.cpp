@@ -1,17 +1,12 @@
 #include "comm/modbus/device_checks.h"
 
-#include "comm/dialogs/CompareOfflineDlg.h"
 #include "model/ModbusAddressCollection.h"
 #include "model/VersionNumber.h"
 #include "comm/modbus/connection_exception.h"
 #include "comm/modbus/firmware_not_support_analog_module_exception.h"
+#include "comm/modbus/missing_profile_entry_exception.h"
 #include "comm/discovery/ipv4_address.h"
-#include "base/message_utils.h"
-
-#include "base/LogTableWidget.h"
-
-#include <QCoreApplication>
-#include <QObject>
+#include "model/no_such_element_exception.h"
 
 #include <algorithm>
 
@@ -77,46 +72,21 @@ bool compare_module_ids(const NetworkAdapter::network_adapter_t &adapter)
     return true;
 }
 
-bool check_online_config(QWidget *parent, const NetworkAdapter::network_adapter_t &adapter,
-                         const ModuleList::module_list_t &modules, LogTableWidget *log, bool quiet)
+OnlineConfig read_online_config(const NetworkAdapter::network_adapter_t &adapter)
 {
     for (const BaseModule::base_module_t &module : adapter->modules) {
-        if (!module->isUnknown())
-            continue;
-        const QString text = QObject::tr("Detect unrecognized module(s). Please download newer "
-                                         "version of %1.")
-                                 .arg(QCoreApplication::applicationName());
-        // Quiet callers (monitoring) must not block on a box.
-        if (quiet) {
-            if (log)
-                log->addLog(text);
-        } else {
-            show_message(parent, QMessageBox::Critical, text);
-        }
-        return false;
+        if (module->isUnknown())
+            return OnlineConfig::UnknownModule;
     }
-    if (compare_module_ids(adapter))
-        return true;
-    if (quiet) {
-        if (log)
-            log->addLog(QObject::tr("Module setting is different between online and offline. "
-                                    "Target: %1")
-                            .arg(adapter->displayName()));
-        return false;
-    }
-    show_message(parent, QMessageBox::Critical,
-                 QObject::tr("Offline and online configuration is different. Please correct "
-                             "problems according to next dialog."));
-    CompareOfflineDlg dialog(adapter, modules, true, log, parent);
-    dialog.exec();
-    return false;
+    return compare_module_ids(adapter) ? OnlineConfig::Matches : OnlineConfig::Differs;
 }
 
 std::string read_firmware_revision(const tvr_modbus::ptr &modbus)
 {
-    const ModbusParameterAddress &record =
-        ModbusAddressCollection::instance()->couplerParameters.find(
-            QStringLiteral("FirmwareRevision"));
+    // Through a const profile: monitoring reads from several threads at once, and a
+    // non-const lookup could detach the shared list.
+    const boost::shared_ptr<const ModbusAddressCollection> profile = ModbusAddressCollection::instance();
+    const ModbusParameterAddress &record = profile->couplerParameters.find(QStringLiteral("FirmwareRevision"));
     // The register is at most 16 words; the text conversion may look at more words than
     // that, so the buffer covers both and stays zero beyond what was read.
     const int words = std::clamp(int(record.Length), 0, MaxFirmwareRevisionWords);
@@ -136,6 +106,18 @@ void check_firmware_revision(const tvr_modbus::ptr &modbus, const BaseModule::ba
     if (VersionNumber::fromString(QString::fromStdString(revision))
         < VersionNumber(1, 0, 1, 0))
         throw firmware_not_support_analog_module_exception(revision);
+}
+
+void check_module_firmware(const tvr_modbus::ptr &modbus, const NetworkAdapter::network_adapter_t &adapter,
+                           const BaseModule::base_module_t &module)
+{
+    if (!adapter || !adapter->isBaseModel())
+        return;
+    try {
+        check_firmware_revision(modbus, module);
+    } catch (const no_such_element_exception &) {
+        throw missing_profile_entry_exception("FirmwareRevision");
+    }
 }
 
 void read_coupler_info(const std::string &ip, QString &mac, QString &mask, QString &gateway,

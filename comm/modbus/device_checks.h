@@ -11,12 +11,9 @@
 #include <string>
 #include <vector>
 
-class LogTableWidget;
-class QWidget;
-
 // Checks and reads of a station's fixed registers. Each opens its own connection, except
-// the firmware check, which uses the caller's. Connection failures throw
-// connection_exception.
+// the firmware checks, which use the caller's. Connection failures throw
+// connection_exception. Nothing here shows a box: the reports live in comm/dialogs.
 namespace remote_io_utils {
 
 constexpr int RegMac = 1000;          // 3 words, high byte first
@@ -35,14 +32,24 @@ int read_module_ids(const std::string &ip, std::vector<uint16_t> &ids);
 // them are not noticed). A station reporting more than 32 modules never matches.
 // A connection_exception is re-thrown carrying the coupler.
 bool compare_module_ids(const NetworkAdapter::network_adapter_t &adapter);
-// The check before every transfer: refuses unrecognised project modules, compares with the
-// station and reports a difference (log line when quiet, else a box and the compare dialog).
-bool check_online_config(QWidget *parent, const NetworkAdapter::network_adapter_t &adapter,
-                         const ModuleList::module_list_t &modules, LogTableWidget *log, bool quiet);
+// What the check before every transfer found.
+enum class OnlineConfig {
+    Matches,       // every project module is known and the station carries them
+    UnknownModule, // a project module is of the unrecognised kind; the station was not asked
+    Differs,       // the station carries other modules
+};
+// The check before every transfer, without its reports (check_online_config in
+// comm/dialogs shows them).
+OnlineConfig read_online_config(const NetworkAdapter::network_adapter_t &adapter);
 // Throws firmware_not_support_analog_module_exception when the coupler's "FirmwareRevision"
 // is below 1.0.1.0 and the module belongs to the analog family; no_such_element_exception
 // when the profile lacks that parameter. Call it for base-model couplers only.
 void check_firmware_revision(const tvr_modbus::ptr &modbus, const BaseModule::base_module_t &module);
+// The firmware check every reader of a module runs: nothing for couplers of the other
+// models, check_firmware_revision for the base model, with a profile that lacks
+// "FirmwareRevision" raised as missing_profile_entry_exception.
+void check_module_firmware(const tvr_modbus::ptr &modbus, const NetworkAdapter::network_adapter_t &adapter,
+                           const BaseModule::base_module_t &module);
 // The "FirmwareRevision" text of the connected coupler.
 std::string read_firmware_revision(const tvr_modbus::ptr &modbus);
 

@@ -5,6 +5,7 @@
 #include "tests/station/SimulatedCoupler.h"
 #include "comm/modbus/connection_exception.h"
 #include "comm/modbus/device_checks.h"
+#include "comm/dialogs/online_config_check.h"
 #include "comm/modbus/firmware_not_support_analog_module_exception.h"
 #include "model/no_such_element_exception.h"
 #include "tests/comm/station_fixture.h"

@@ -1,4 +1,4 @@
-#include "comm/modbus/Communicator.h"
+#include "comm/dialogs/Communicator.h"
 #include "model/KSTXmlParser.h"
 #include "base/LogTableWidget.h"
 #include "tests/support/ModalAnswerer.h"

@@ -6,6 +6,8 @@
 #include "tests/support/ModalAnswerer.h"
 #include "ui/ParameterTreeWidget.h"
 #include "ui/ParameterTreeWidgetItem.h"
+#include "ui/ProjectSession.h"
+#include "ui/StationMonitor.h"
 #include "ui/TavrelOndrix.h"
 
 #include "tests/ui/device_fixture.h"
@@ -46,8 +48,8 @@ class TestTavrelOndrix : public QObject
         {
         }
         bool start() { return station.start(); }
-        bool modified() const { return window.modified; }
-        void resetModified() { window.modified = false; }
+        bool modified() const { return window.session->isModified(); }
+        void resetModified() { window.session->setModified(false); }
     };
 
 private Q_SLOTS:

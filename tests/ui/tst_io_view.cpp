@@ -2,6 +2,7 @@
 #include "ui/DeviceTreeWidgetItem.h"
 #include "model/DigitalModule.h"
 #include "base/EnterReturnedQLineEdit.h"
+#include "ui/IOTransferCommands.h"
 #include "ui/IOTreeWidget.h"
 #include "ui/IOTreeWidgetItem.h"
 #include "model/KSTXmlParser.h"
@@ -492,9 +493,9 @@ private Q_SLOTS:
         ModalAnswerer answer;
         bool done = false;
         if (download)
-            done = index < 0 ? view->downloadCouplerOutputs() : view->downloadModuleOutputs();
+            done = index < 0 ? IOTransferCommands(view, log).downloadCouplerOutputs() : IOTransferCommands(view, log).downloadModuleOutputs();
         else
-            done = view->readOnline(index < 0 ? couplerItem(adapter) : moduleItem(adapter->modules[size_t(index)]),
+            done = IOTransferCommands(view, log).readOnline(index < 0 ? couplerItem(adapter) : moduleItem(adapter->modules[size_t(index)]),
                                     adapter, false);
         QVERIFY(done);
         Texts sent;
@@ -515,7 +516,7 @@ private Q_SLOTS:
         showModule(adapter, 0);
         row(0)->setText(3, QStringLiteral("not a number"));
         row(1)->setText(3, QStringLiteral("99"));
-        QVERIFY(view->downloadModuleOutputs());
+        QVERIFY(IOTransferCommands(view, log).downloadModuleOutputs());
         QCOMPARE(station.registers(256, 4), (Words{1, 0xFFFB, 3, 4}));
     }
 
@@ -526,7 +527,7 @@ private Q_SLOTS:
         showCoupler(adapter);
         view->editCouplerRow(view->indexFromItem(row(0), 3));
         qobject_cast<EnterReturnedQLineEdit *>(view->itemWidget(row(0), 3))->setText(QStringLiteral("C3"));
-        QVERIFY(view->downloadCouplerOutputs());
+        QVERIFY(IOTransferCommands(view, log).downloadCouplerOutputs());
         QVERIFY(!view->editingItem());
         Bits expected = {1, 1, 0, 0, 0, 0, 1, 1};
         QCOMPARE(station.coils(0, 8), expected);
@@ -553,7 +554,7 @@ private Q_SLOTS:
         station.refuseConnections(refuse);
         ModalAnswerer answer;
         answer.box(QMessageBox::Ok);
-        QVERIFY(!view->downloadCouplerOutputs());
+        QVERIFY(!IOTransferCommands(view, log).downloadCouplerOutputs());
         QCOMPARE(answer.boxes().size(), 1);
         QCOMPARE(answer.boxes()[0].text, box);
         QCOMPARE(answer.boxes()[0].icon, QMessageBox::Critical);
@@ -605,7 +606,7 @@ private Q_SLOTS:
         if (!quiet)
             answer.box(QMessageBox::Ok);
         DeviceTreeWidgetItem *item = index < 0 ? couplerItem(adapter) : moduleItem(adapter->modules[size_t(index)]);
-        QVERIFY(!view->readOnline(item, adapter, quiet));
+        QVERIFY(!IOTransferCommands(view, log).readOnline(item, adapter, quiet));
         QCOMPARE(answer.boxes().size(), quiet ? 0 : 1);
         if (!quiet) {
             QCOMPARE(answer.boxes()[0].text, text);
@@ -627,7 +628,7 @@ private Q_SLOTS:
         coils[0] = coils[7] = coils[8 + 3] = 1;
         station.setCoils(0, coils);
         showCoupler(adapter);
-        QVERIFY(view->readOnline(couplerItem(adapter), adapter, false));
+        QVERIFY(IOTransferCommands(view, log).readOnline(couplerItem(adapter), adapter, false));
         QCOMPARE(row(0)->text(2), QStringLiteral("0x04 / 0x81"));
         QCOMPARE(row(1)->text(2), QString());
         QCOMPARE(row(2)->text(2), QStringLiteral("0x08"));
@@ -649,7 +650,7 @@ private Q_SLOTS:
         station.setRegisters(0, {1, quint16(-2), 3, 4});
         station.setRegisters(256, {quint16(-300), 7});
         showModule(adapter, 2);
-        QVERIFY(view->readOnline(moduleItem(adapter->modules[2]), adapter, true));
+        QVERIFY(IOTransferCommands(view, log).readOnline(moduleItem(adapter->modules[2]), adapter, true));
         QCOMPARE(row(1)->text(2), QStringLiteral("-2"));
         QCOMPARE(row(4)->text(2), QStringLiteral("-300"));
         QCOMPARE(row(4)->text(3), QStringLiteral("0"));
@@ -668,7 +669,7 @@ private Q_SLOTS:
         station.setRegisters(40000, in);
         station.setRegisters(40500, out);
         showModule(adapter, 3);
-        QVERIFY(view->readOnline(moduleItem(adapter->modules[3]), adapter, false));
+        QVERIFY(IOTransferCommands(view, log).readOnline(moduleItem(adapter->modules[3]), adapter, false));
         QCOMPARE(row(0)->text(2), QStringLiteral("1"));
         QCOMPARE(row(1)->text(2), QStringLiteral("2"));
         QCOMPARE(row(3)->text(2), QStringLiteral("70000"));
@@ -685,7 +686,7 @@ private Q_SLOTS:
     {
         const auto adapter = make(NetworkAdapter::BaseModelCode, {DI16});
         showModule(adapter, 0);
-        QVERIFY(view->readOnline(moduleItem(adapter->modules[0]), adapter, false));
+        QVERIFY(IOTransferCommands(view, log).readOnline(moduleItem(adapter->modules[0]), adapter, false));
         view->uploadModuleOutputs();
         QVERIFY(!modified);
     }

@@ -3,6 +3,8 @@
 #include "ui/MenuProxyStyle.h"
 #include "tests/support/ModalAnswerer.h"
 #include "base/ProgramFolder.h"
+#include "ui/ProjectSession.h"
+#include "ui/StationMonitor.h"
 #include "ui/TavrelOndrix.h"
 #include "ui/language.h"
 
@@ -102,8 +104,7 @@ class TestTavrelOndrix : public QObject
 
     static void set_monitoring(TavrelOndrix &window, bool on)
     {
-        delete window.monitor_timer;
-        window.monitor_timer = on ? new QTimer : nullptr;
+        window.station_monitor->running = on;
     }
 
 private Q_SLOTS:
@@ -218,7 +219,7 @@ private Q_SLOTS:
         window.set_project_path(QStringLiteral("/elsewhere/old.ondp"));
         window.set_project_path(path);
         QCOMPARE(window.windowTitle(), title);
-        QCOMPARE(window.project_path, path);
+        QCOMPARE(window.session->projectPath(), path);
     }
 
     void startStates_onlyProjectFreeActionsEnabled()

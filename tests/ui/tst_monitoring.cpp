@@ -5,11 +5,14 @@
 #include "ui/ParameterTreeWidget.h"
 #include "ui/ParameterTreeWidgetItem.h"
 #include "ui/StationMonitor.h"
+#include "ui/ProjectSession.h"
+#include "ui/StationMonitor.h"
 #include "ui/TavrelOndrix.h"
 
 #include "tests/ui/device_fixture.h"
 #include "tests/ui/window_fixture.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -37,8 +40,16 @@ class TestTavrelOndrix : public QObject
             : StationWindow(NetworkAdapter::BuiltInIOModelCode, codes)
         {
         }
-        QTimer *timer() const { return window.monitor_timer; }
-        void tick() { QVERIFY(QMetaObject::invokeMethod(&window, "upload_monitoring")); }
+        QTimer *timer() const
+        {
+            return window.station_monitor->isRunning() ? window.station_monitor->monitorTimer() : nullptr;
+        }
+        // One tick, its reads and the applying of their results.
+        void tick()
+        {
+            QVERIFY(QMetaObject::invokeMethod(&window, "upload_monitoring"));
+            QTRY_VERIFY_WITH_TIMEOUT(!window.station_monitor->isTicking(), 5000);
+        }
         bool start()
         {
             ModalAnswerer answer;
@@ -151,6 +162,35 @@ private Q_SLOTS:
         QCOMPARE(rowColour(bench.moduleRow(4)), transparent);
     }
 
+    // A tick writes a row's colour only where it changes: the view is not told to measure
+    // and repaint rows whose colour stays.
+    void tick_writesOnlyChangedColours()
+    {
+        Bench bench;
+        QVERIFY(bench.station.start());
+        bench.showTab(DeviceCommands::AddressTab);
+        QVERIFY(bench.start());
+        bench.timer()->stop();
+        bench.tick();
+        QCOMPARE(rowColour(bench.couplerRow()), lightGreen);
+
+        int colour_writes = 0;
+        QObject::connect(bench.ui->device_treeWidget->model(), &QAbstractItemModel::dataChanged,
+                         [&colour_writes](const QModelIndex &, const QModelIndex &, const QVector<int> &roles) {
+                             colour_writes += roles.isEmpty() || roles.contains(Qt::BackgroundRole);
+                         });
+        bench.tick();
+        bench.tick();
+        QCOMPARE(colour_writes, 0);
+
+        bench.station.setRegister(analogRegister(1, 0), 0x0001);
+        bench.tick();
+        QCOMPARE(colour_writes, 2);  // the coupler row and the analog module's row
+        QCOMPARE(rowColour(bench.moduleRow(3)), red);
+        bench.tick();
+        QCOMPARE(colour_writes, 2);
+    }
+
     void tick_stationGone_paintsRedQuietly()
     {
         Bench bench;
@@ -257,12 +297,12 @@ private Q_SLOTS:
         QVERIFY(bench.timer());
 
         bench.markLog();
-        QPointer<QTimer> old_timer = bench.timer();
+        QTimer *monitor_timer = bench.timer();
         answer.box(QMessageBox::Yes);
         bench.ui->actionStop_Monitoring->trigger();
         QCOMPARE(bench.log(), QStringList{"Monitoring is stopped."});
         QVERIFY(!bench.timer());
-        QVERIFY(!old_timer);
+        QVERIFY(!monitor_timer->isActive());
         QCOMPARE(rowColour(bench.couplerRow()), transparent);
         QVERIFY(bench.ui->actionStart_Monitoring->isEnabled());
         QVERIFY(!bench.ui->actionStop_Monitoring->isEnabled());
@@ -270,6 +310,71 @@ private Q_SLOTS:
         // Started again: one timer, running.
         QVERIFY(bench.start());
         QVERIFY(bench.timer()->isActive());
+    }
+
+    // A tick reads off the GUI thread: a slow station does not hold the window, a tick due
+    // while the reads still run is skipped, and a stop waits for the reads and drops them.
+    void tick_slowStation_windowKeepsRunning()
+    {
+        Bench bench;
+        QVERIFY(bench.station.start());
+        bench.showTab(DeviceCommands::AddressTab);  // three error codes per tick
+        QVERIFY(bench.start());
+        bench.timer()->stop();
+        bench.station.setRegister(RegCouplerError, 0x0010);
+        bench.station.setDelay(300);
+        bench.station.clearRequests();
+        bench.markLog();
+
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(QMetaObject::invokeMethod(&bench.window, "upload_monitoring"));
+        QVERIFY(clock.elapsed() < 200);
+        QVERIFY(bench.window.station_monitor->isTicking());
+        QVERIFY(QMetaObject::invokeMethod(&bench.window, "upload_monitoring"));  // skipped
+        QVERIFY(bench.log().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.window.station_monitor->isTicking(), 5000);
+        QVERIFY(clock.elapsed() >= 900);
+        QCOMPARE(bench.station.requestTexts().size(), size_t(3));
+        QCOMPARE(bench.log().size(), 1);
+        QCOMPARE(rowColour(bench.couplerRow()), red);
+
+        // Stopped while the reads run: the stop returns after them, and nothing they read
+        // is logged or painted.
+        bench.station.clearRequests();
+        bench.markLog();
+        QVERIFY(QMetaObject::invokeMethod(&bench.window, "upload_monitoring"));
+        bench.window.stop_monitoring();
+        QVERIFY(!bench.window.station_monitor->isTicking());
+        QCOMPARE(bench.station.requestTexts().size(), size_t(3));
+        QTest::qWait(100);
+        QCOMPARE(bench.log(), QStringList{"Monitoring is stopped."});
+        QCOMPARE(rowColour(bench.couplerRow()), transparent);
+        bench.station.clearFaults();
+    }
+
+    // The user goes on working while the reads run: rows and tabs change under the ticks,
+    // whose results are shown only where their row and tab are still shown.
+    void ticks_whileSelectionAndTabsChange()
+    {
+        Bench bench;
+        QVERIFY(bench.station.start());
+        bench.select();
+        QVERIFY(bench.start());
+        bench.station.setDelay(20);
+        QElapsedTimer clock;
+        clock.start();
+        int step = 0;
+        while (clock.elapsed() < 4000) {
+            bench.select(step % 7 - 1);  // the coupler and each of its six modules
+            bench.showTab((step / 7) % 4);
+            ++step;
+            QTest::qWait(23);
+        }
+        QVERIFY(bench.timer() && bench.timer()->isActive());
+        bench.station.clearFaults();
+        bench.window.stop_monitoring();
+        QVERIFY(!bench.window.station_monitor->isTicking());
     }
 
     // A box opened by a tick's re-read runs a nested event loop in which the timer keeps
@@ -282,7 +387,7 @@ private Q_SLOTS:
         bench.select();
         bench.showTab(DeviceCommands::ParameterTab);
         QVERIFY(bench.start());
-        QPointer<QTimer> timer = bench.timer();
+        QTimer *timer = bench.timer();
         bench.station.setModules({TI4});  // the station changes under the project
 
         int connections_when_opened = -1;
@@ -317,7 +422,7 @@ private Q_SLOTS:
         QCOMPARE(bench.log().count("Monitoring is stopped."), 1);
         // The stopping tick painted the tree after the stop.
         QCOMPARE(rowColour(bench.couplerRow()), red);
-        QTRY_VERIFY(!timer);
+        QVERIFY(!timer->isActive());
         const int requests = int(bench.station.requests().size());
         QTest::qWait(1100);
         QCOMPARE(int(bench.station.requests().size()), requests);

@@ -4,7 +4,7 @@
 // choices, and values read from a simulated station.
 
 #include "model/BaseModule.h"
-#include "comm/modbus/Communicator.h"
+#include "comm/dialogs/Communicator.h"
 #include "base/EnterReturnedQLineEdit.h"
 #include "model/KSTXmlParser.h"
 #include "base/LogTableWidget.h"

@@ -6,6 +6,8 @@
 #include "base/EnterReturnedQLineEdit.h"
 #include "ui/ParameterTreeWidget.h"
 #include "ui/ParameterTreeWidgetItem.h"
+#include "ui/ProjectSession.h"
+#include "ui/StationMonitor.h"
 #include "ui/TavrelOndrix.h"
 #include "ui/ModbusInfoDialog.h"
 #include "tests/support/ModalAnswerer.h"
@@ -60,7 +62,7 @@ private Q_SLOTS:
         QVERIFY(answer.waitUntilDone());
         QCOMPARE(shown, (QStringList{"3", "6", "0x0834", "2100", "0x0835", "2101"}));
 
-        window.modified = false;
+        window.session->setModified(false);
         emit view->doubleClicked(view->indexFromItem(guard, 3));
         auto *line = qobject_cast<EnterReturnedQLineEdit *>(view->itemWidget(guard, 3));
         QVERIFY(line);
@@ -68,7 +70,7 @@ private Q_SLOTS:
         emit line->editingFinished();
         QCOMPARE(adapter->couplerParameterValues["LifeGuardTime"]->word(0), quint16(500));
         QCOMPARE(guard->text(3), QString("500 ms"));
-        QVERIFY(window.modified);
+        QVERIFY(window.session->isModified());
 
         // A module row shows the module's parameters.
         DeviceTreeWidgetItem *module_item = parts.device_treeWidget->couplerItem(0)->childItem(0);

@@ -1,25 +1,21 @@
 #pragma once
 
-#include "comm/modbus/COMMStrategy.h"
+#include "comm/modbus/ParameterTransfer.h"
 #include "model/ModuleList.h"
 #include "model/NetworkAdapter.h"
 #include "model/ParameterMap.h"
-#include "comm/modbus/tvr_modbus.h"
 
 #include <QCoreApplication>
 #include <QString>
-
-#include <boost/shared_ptr.hpp>
 
 #include <functional>
 
 class LogTableWidget;
 class QWidget;
 
-// Downloads the project values of a coupler's and its modules' parameters to a station and
-// uploads them back. Every transfer first checks the station's modules against the project
-// and reports its own failures; it returns true only when it ran to its end. What was
-// written before a failure stays written; uploads keep what was read.
+// The parameter transfers with their reports: every transfer first checks the station's
+// modules against the project (ParameterTransfer) and reports its own failures in boxes and
+// the log; it returns true only when it ran to its end.
 class Communicator
 {
     Q_DECLARE_TR_FUNCTIONS(Communicator)
@@ -43,28 +39,28 @@ public:
                       const BaseModule::base_module_t &module, UploadedWords &values,
                       const ModuleList::module_list_t &modules, bool quiet);
 
-    // The strategy of the entry's kind; empty for an unknown kind.
-    boost::shared_ptr<COMMStrategy> createStrategy(const ParameterEntry &entry) const;
-
-    // Writes every writable row. Rows that cannot be written as the project holds them (no
-    // project value, no strategy, longer than the write buffer) are skipped with a log line
-    // naming `target`.
+    boost::shared_ptr<COMMStrategy> createStrategy(const ParameterEntry &entry) const
+    {
+        return core.createStrategy(entry);
+    }
     void writeParameters(const tvr_modbus::ptr &modbus, const ParameterMap &map,
-                         const QString &target = QString());
-    // Reads every row into `values` under its TextId, replacing what was there.
+                         const QString &target = QString())
+    {
+        core.writeParameters(modbus, map, target);
+    }
     void readParameters(const tvr_modbus::ptr &modbus, const ParameterMap &map,
-                        UploadedWords &values, const QString &target = QString());
+                        UploadedWords &values, const QString &target = QString())
+    {
+        core.readParameters(modbus, map, values, target);
+    }
 
-    static constexpr int WriteBufferWords = 64;
+    static constexpr int WriteBufferWords = ParameterTransfer::WriteBufferWords;
 
 private:
-    // Online check, one connection, the body, and the failure reports.
     bool transfer(QWidget *parent, const NetworkAdapter::network_adapter_t &adapter,
                   const ModuleList::module_list_t &modules, bool quiet,
-                  const std::function<void(const tvr_modbus::ptr &)> &body);
-    void checkFirmware(const tvr_modbus::ptr &modbus, const NetworkAdapter::network_adapter_t &adapter,
-                       const BaseModule::base_module_t &module) const;
-    void logSkipped(const char *reason, const ParameterEntry &entry, const QString &target) const;
+                  const std::function<ParameterTransfer::OnlineConfig()> &run);
 
     LogTableWidget *log;
+    ParameterTransfer core;
 };

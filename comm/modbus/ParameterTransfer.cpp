@@ -1,16 +1,9 @@
-#include "comm/modbus/Communicator.h"
+#include "comm/modbus/ParameterTransfer.h"
 
 #include "comm/modbus/BinaryChannelCOMMStrategyImpl.h"
 #include "comm/modbus/COMMStrategyImpl.h"
 #include "comm/modbus/ChannelCOMMStrategyImpl.h"
-#include "base/LogTableWidget.h"
 #include "comm/modbus/MotionCOMMStrategyImpl.h"
-#include "comm/modbus/connection_exception.h"
-#include "comm/modbus/device_checks.h"
-#include "comm/dialogs/failure_reports.h"
-#include "comm/modbus/firmware_not_support_analog_module_exception.h"
-#include "base/message_utils.h"
-#include "model/no_such_element_exception.h"
 #include "model/remote_io_utils_module.h"
 
 #include <boost/make_shared.hpp>
@@ -19,11 +12,6 @@
 #include <vector>
 
 namespace {
-
-// The profile lacks the "FirmwareRevision" parameter the firmware check reads.
-struct missing_firmware_parameter
-{
-};
 
 // How many buffer words the row's write fills and its strategy may look at.
 int write_word_count(const ParameterEntry &entry)
@@ -58,9 +46,9 @@ void fill_write_buffer(const ParameterEntry &entry, std::vector<uint16_t> &buffe
 
 } // namespace
 
-Communicator::Communicator(LogTableWidget *log_) : log(log_) {}
+ParameterTransfer::ParameterTransfer(Log log_) : log(std::move(log_)) {}
 
-boost::shared_ptr<COMMStrategy> Communicator::createStrategy(const ParameterEntry &entry) const
+boost::shared_ptr<COMMStrategy> ParameterTransfer::createStrategy(const ParameterEntry &entry) const
 {
     switch (entry.kind) {
     case CouplerParameterKind:
@@ -112,14 +100,14 @@ boost::shared_ptr<COMMStrategy> Communicator::createStrategy(const ParameterEntr
     }
 }
 
-void Communicator::logSkipped(const char *reason, const ParameterEntry &entry,
+void ParameterTransfer::logSkipped(const char *reason, const ParameterEntry &entry,
                               const QString &target) const
 {
     if (log)
-        log->addLog(tr(reason).arg(tr(entry.record.DisplayName.toUtf8().constData()), target));
+        log(tr(reason).arg(tr(entry.record.DisplayName.toUtf8().constData()), target));
 }
 
-void Communicator::writeParameters(const tvr_modbus::ptr &modbus, const ParameterMap &map,
+void ParameterTransfer::writeParameters(const tvr_modbus::ptr &modbus, const ParameterMap &map,
                                    const QString &target)
 {
     for (const ParameterEntry &entry : map.entries()) {
@@ -152,7 +140,7 @@ void Communicator::writeParameters(const tvr_modbus::ptr &modbus, const Paramete
     }
 }
 
-void Communicator::readParameters(const tvr_modbus::ptr &modbus, const ParameterMap &map,
+void ParameterTransfer::readParameters(const tvr_modbus::ptr &modbus, const ParameterMap &map,
                                   UploadedWords &values, const QString &target)
 {
     for (const ParameterEntry &entry : map.entries()) {
@@ -167,49 +155,20 @@ void Communicator::readParameters(const tvr_modbus::ptr &modbus, const Parameter
     }
 }
 
-bool Communicator::transfer(QWidget *parent, const NetworkAdapter::network_adapter_t &adapter,
-                            const ModuleList::module_list_t &modules, bool quiet,
-                            const std::function<void(const tvr_modbus::ptr &)> &body)
+ParameterTransfer::OnlineConfig ParameterTransfer::run(const NetworkAdapter::network_adapter_t &adapter,
+                                                       const std::function<void(const tvr_modbus::ptr &)> &body)
 {
-    try {
-        if (!remote_io_utils::check_online_config(parent, adapter, modules, log, quiet))
-            return false;
-        const tvr_modbus::ptr modbus = tvr_modbus::connect(adapter->ip);
-        body(modbus);
-        return true;
-    } catch (const connection_exception &) {
-        remote_io_utils::report_connection_failure(parent, adapter, log, quiet);
-    } catch (const remote_io_utils::firmware_not_support_analog_module_exception &e) {
-        remote_io_utils::report_firmware_not_supported(parent, e.revision, log, quiet);
-    } catch (const missing_firmware_parameter &) {
-        const QString text = tr("Operation failed. The coupler profile has no parameter '%1'. "
-                                "Target: %2")
-                                 .arg(QStringLiteral("FirmwareRevision"), adapter->displayName());
-        if (log)
-            log->addLog(text);
-        if (!quiet)
-            remote_io_utils::show_message(parent, QMessageBox::Critical, text);
-    }
-    return false;
+    const OnlineConfig outcome = remote_io_utils::read_online_config(adapter);
+    if (outcome != OnlineConfig::Matches)
+        return outcome;
+    const tvr_modbus::ptr modbus = tvr_modbus::connect(adapter->ip);
+    body(modbus);
+    return outcome;
 }
 
-void Communicator::checkFirmware(const tvr_modbus::ptr &modbus,
-                                 const NetworkAdapter::network_adapter_t &adapter,
-                                 const BaseModule::base_module_t &module) const
+ParameterTransfer::OnlineConfig ParameterTransfer::downloadAll(const NetworkAdapter::network_adapter_t &adapter)
 {
-    if (adapter->modelCode != NetworkAdapter::BaseModelCode)
-        return;
-    try {
-        remote_io_utils::check_firmware_revision(modbus, module);
-    } catch (const no_such_element_exception &) {
-        throw missing_firmware_parameter();
-    }
-}
-
-bool Communicator::downloadAll(QWidget *parent, const NetworkAdapter::network_adapter_t &adapter,
-                               const ModuleList::module_list_t &modules)
-{
-    return transfer(parent, adapter, modules, false, [&](const tvr_modbus::ptr &modbus) {
+    return run(adapter, [&](const tvr_modbus::ptr &modbus) {
         const QString target = adapter->displayName();
         writeParameters(modbus, makeAdapterParameterMap(adapter), target);
         for (const BaseModule::base_module_t &module : adapter->modules)
@@ -217,32 +176,30 @@ bool Communicator::downloadAll(QWidget *parent, const NetworkAdapter::network_ad
     });
 }
 
-bool Communicator::downloadCoupler(QWidget *parent, const NetworkAdapter::network_adapter_t &adapter,
-                                   const ModuleList::module_list_t &modules)
+ParameterTransfer::OnlineConfig ParameterTransfer::downloadCoupler(const NetworkAdapter::network_adapter_t &adapter)
 {
-    return transfer(parent, adapter, modules, false, [&](const tvr_modbus::ptr &modbus) {
+    return run(adapter, [&](const tvr_modbus::ptr &modbus) {
         writeParameters(modbus, makeAdapterParameterMap(adapter), adapter->displayName());
     });
 }
 
-bool Communicator::downloadModule(QWidget *parent, const NetworkAdapter::network_adapter_t &adapter,
-                                  const BaseModule::base_module_t &module,
-                                  const ModuleList::module_list_t &modules)
+ParameterTransfer::OnlineConfig ParameterTransfer::downloadModule(const NetworkAdapter::network_adapter_t &adapter,
+                                                                  const BaseModule::base_module_t &module)
 {
-    return transfer(parent, adapter, modules, false, [&](const tvr_modbus::ptr &modbus) {
+    return run(adapter, [&](const tvr_modbus::ptr &modbus) {
         writeParameters(modbus, makeModuleParameterMap(adapter, module), adapter->displayName());
     });
 }
 
-bool Communicator::uploadAll(QWidget *parent, const NetworkAdapter::network_adapter_t &adapter,
-                             UploadedWords &couplerValues, UploadedModuleWords &moduleValues,
-                             const ModuleList::module_list_t &modules)
+ParameterTransfer::OnlineConfig ParameterTransfer::uploadAll(const NetworkAdapter::network_adapter_t &adapter,
+                                                             UploadedWords &couplerValues,
+                                                             UploadedModuleWords &moduleValues)
 {
-    return transfer(parent, adapter, modules, false, [&](const tvr_modbus::ptr &modbus) {
+    return run(adapter, [&](const tvr_modbus::ptr &modbus) {
         const QString target = adapter->displayName();
         readParameters(modbus, makeAdapterParameterMap(adapter), couplerValues, target);
         for (const BaseModule::base_module_t &module : adapter->modules) {
-            checkFirmware(modbus, adapter, module);
+            remote_io_utils::check_module_firmware(modbus, adapter, module);
             // Appended before it is read, so a failure keeps what the module gave so far.
             moduleValues.append(UploadedWords());
             readParameters(modbus, makeModuleParameterMap(adapter, module), moduleValues.last(),
@@ -251,22 +208,28 @@ bool Communicator::uploadAll(QWidget *parent, const NetworkAdapter::network_adap
     });
 }
 
-bool Communicator::uploadCoupler(QWidget *parent, const NetworkAdapter::network_adapter_t &adapter,
-                                 UploadedWords &values, const ModuleList::module_list_t &modules,
-                                 bool quiet)
+ParameterTransfer::OnlineConfig ParameterTransfer::uploadCoupler(const NetworkAdapter::network_adapter_t &adapter,
+                                                                 UploadedWords &values)
 {
-    return transfer(parent, adapter, modules, quiet, [&](const tvr_modbus::ptr &modbus) {
-        readParameters(modbus, makeAdapterParameterMap(adapter), values, adapter->displayName());
-    });
+    return uploadMap(adapter, BaseModule::base_module_t(), makeAdapterParameterMap(adapter), values,
+                     adapter->displayName());
 }
 
-bool Communicator::uploadModule(QWidget *parent, const NetworkAdapter::network_adapter_t &adapter,
-                                const BaseModule::base_module_t &module, UploadedWords &values,
-                                const ModuleList::module_list_t &modules, bool quiet)
+ParameterTransfer::OnlineConfig ParameterTransfer::uploadModule(const NetworkAdapter::network_adapter_t &adapter,
+                                                                const BaseModule::base_module_t &module,
+                                                                UploadedWords &values)
 {
-    return transfer(parent, adapter, modules, quiet, [&](const tvr_modbus::ptr &modbus) {
-        checkFirmware(modbus, adapter, module);
-        readParameters(modbus, makeModuleParameterMap(adapter, module), values,
-                       adapter->displayName());
+    return uploadMap(adapter, module, makeModuleParameterMap(adapter, module), values, adapter->displayName());
+}
+
+ParameterTransfer::OnlineConfig ParameterTransfer::uploadMap(const NetworkAdapter::network_adapter_t &adapter,
+                                                             const BaseModule::base_module_t &module,
+                                                             const ParameterMap &map, UploadedWords &values,
+                                                             const QString &target)
+{
+    return run(adapter, [&](const tvr_modbus::ptr &modbus) {
+        if (module)
+            remote_io_utils::check_module_firmware(modbus, adapter, module);
+        readParameters(modbus, map, values, target);
     });
 }
