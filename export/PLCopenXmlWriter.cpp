@@ -261,10 +261,16 @@ void PLCopenXmlWriter::writeHead(QXmlStreamWriter &xml)
     startElement(xml, "contentHeader", {{"name", QStringLiteral("Untitled1.project")},
                                         {"modificationDateTime", FixedDateTime}});
     startElement(xml, "coordinateInfo");
+    // The tool's own layout: "<fbd><scaling .../>", "<scaling .../></ld>".
     for (const char *language : {"fbd", "ld", "sfc"}) {
+        const bool scalingOnTagLine = qstrcmp(language, "fbd") == 0;
+        const bool endOnScalingLine = qstrcmp(language, "ld") == 0;
         startElement(xml, language);
+        xml.setAutoFormatting(!scalingOnTagLine);
         emptyElement(xml, "scaling", {{"x", QStringLiteral("1")}, {"y", QStringLiteral("1")}});
+        xml.setAutoFormatting(!endOnScalingLine);
         xml.writeEndElement();
+        xml.setAutoFormatting(true);
     }
     xml.writeEndElement();  // coordinateInfo
     startElement(xml, "addData");
@@ -291,11 +297,14 @@ void PLCopenXmlWriter::writeConfiguration(QXmlStreamWriter &xml, const CouplerMo
                                  {"xmlns:xsd", SchemaNamespace},
                                  {"xmlns", QString()}});
     startElement(xml, "DeviceType");
+    // The identification stands on one line.
     startElement(xml, "DeviceIdentification");
+    xml.setAutoFormatting(false);
     textElement(xml, "Type", DeviceType);
     textElement(xml, "Id", DeviceId);
     textElement(xml, "Version", version);
     xml.writeEndElement();
+    xml.setAutoFormatting(true);
     startElement(xml, "Connector", {{"moduleType", DeviceType},
                                     {"role", QStringLiteral("child")},
                                     {"interface", QStringLiteral("Common.ModbusTCPMaster")},

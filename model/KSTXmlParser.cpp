@@ -538,6 +538,8 @@ KSTXmlParser::KSTXmlParser(const QString &path) : file_path(path)
 
 void KSTXmlParser::parse(const boost::shared_ptr<ModbusAddressCollection> &collection)
 {
+    // A new read replaces the profile: a second main window must not append it again.
+    collection->clear();
     QFile file(file_path);
     if (!file.exists())
         throw ParseErrorException(ProfileReader::tr("The file %1 is missing.").arg(file_path));

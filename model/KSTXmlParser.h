@@ -9,8 +9,8 @@
 class ModbusAddressCollection;
 
 // Reads the coupler profile ("Kesto.xml") into a ModbusAddressCollection in one forward
-// pass. Stops at the first error with ParseErrorException; whatever was stored before the
-// error stays in the collection.
+// pass, replacing whatever the collection held. Stops at the first error with
+// ParseErrorException; whatever was stored before the error stays in the collection.
 class KSTXmlParser
 {
 public:

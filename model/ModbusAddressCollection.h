@@ -56,6 +56,10 @@ public:
     // The process-wide profile, created empty on first use.
     static boost::shared_ptr<ModbusAddressCollection> instance();
 
+    // Back to the empty profile of the constructor; the monitor registry is emptied in
+    // place, so shared owners of it see the same object.
+    void clear();
+
     ModbusParameterAddressVector couplerParameters;  // absolute holding-register addresses
     ModbusParameterGroup moduleParameters;           // common area of every module slot
     ModbusParameterGroup analogParameters;

@@ -518,7 +518,12 @@ private slots:
             "   ProjectStructure",
             "    Object Name=Modbus_TCP_Slave ObjectId=4df6da5d-8a1a-4d82-a97b-957aa457cc79"};
         QCOMPARE(skeleton(path), expected);
-        QVERIFY(bytes.contains("<Type>89</Type>\r\n<Id>0000 0005</Id>\r\n<Version>3.5.10.0</Version>"));
+        // The lines that keep two elements together, as the tool writes them.
+        QVERIFY(bytes.contains("<coordinateInfo>\r\n<fbd><scaling x=\"1\" y=\"1\"/>\r\n</fbd>\r\n"
+                               "<ld>\r\n<scaling x=\"1\" y=\"1\"/></ld>\r\n"
+                               "<sfc>\r\n<scaling x=\"1\" y=\"1\"/>\r\n</sfc>\r\n</coordinateInfo>\r\n"));
+        QVERIFY(bytes.contains("\r\n<DeviceIdentification><Type>89</Type><Id>0000 0005</Id>"
+                               "<Version>3.5.10.0</Version></DeviceIdentification>\r\n<Connector "));
         QCOMPARE(plcopen_schema::errors(path), QString());
     }
 

@@ -217,6 +217,42 @@ private Q_SLOTS:
         QCOMPARE(textIds(profile->couplerParameters), kept);
     }
 
+    // Every main window reads the profile into the one process-wide collection: a second
+    // read gives what one read gives, lookups' empty entries and all earlier lists gone.
+    void readAgainReplacesProfile()
+    {
+        const auto summary = [](const ModbusAddressCollection &p) {
+            return QStringList{textIds(p.couplerParameters).join(','),
+                               textIds(p.couplerChannelParameters.parameters).join(','),
+                               textIds(p.analogParameters.parameters).join(','),
+                               textIds(p.motionParameters.parameters).join(','),
+                               QString::number(p.couplerCommands.entries.size()),
+                               QString::number(p.analogCommands.entries.size()),
+                               QString::number(p.analogCommands.Address),
+                               QString::number(p.temperatureModes.size()),
+                               QStringList(p.menus.keys()).join(','),
+                               QStringList(p.monitorRegistry->monitors.keys()).join(','),
+                               QStringList(p.monitorRegistry->codeLists.keys()).join(',')};
+        };
+        QCOMPARE(read(QStringLiteral("valid.xml"), profile), QString());
+        const QStringList once = summary(*profile);
+        const auto registry = profile->monitorRegistry;
+        profile->monitorRegistry->monitor(QStringLiteral("Looked up"));
+        profile->menus[QStringLiteral("Looked up")];
+
+        KSTXmlParser(fixture(QStringLiteral("valid.xml"))).parse(profile);
+        QCOMPARE(summary(*profile), once);
+        QCOMPARE(profile->monitorRegistry, registry);  // emptied and refilled in place
+
+        // A read that stops early keeps only what it read itself.
+        QVERIFY_THROWS_EXCEPTION(KSTXmlParser::ParseErrorException,
+                                 KSTXmlParser(fixture(QStringLiteral("motion_object.xml"))).parse(profile));
+        boost::shared_ptr<ModbusAddressCollection> fresh;
+        QVERIFY(!read(QStringLiteral("motion_object.xml"), fresh).isNull());
+        QCOMPARE(summary(*profile), summary(*fresh));
+        QCOMPARE(profile->couplerCommands.Address, -1);
+    }
+
     void errorsKeepEarlierSections()
     {
         // The menu list stops at the bad Assign; the menus before it are not stored.

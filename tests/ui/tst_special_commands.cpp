@@ -45,27 +45,6 @@ void choose(QWidget &dialog, const QString &text)
     list(dialog)->setCurrentItem(found.first());
 }
 
-// The command lists of the shipped profile. Every main window reads the profile into the
-// one process-wide collection again, which appends to its lists; each test starts from
-// these.
-CommandList shippedCouplerCommands;
-CommandList shippedAnalogCommands;
-
-void useShippedCommands()
-{
-    ModbusAddressCollection::instance()->couplerCommands = shippedCouplerCommands;
-    ModbusAddressCollection::instance()->analogCommands = shippedAnalogCommands;
-}
-
-// A window with the coupler "Station" and the shipped command lists.
-struct CommandWindow : window_fixture::StationWindow
-{
-    CommandWindow(qint32 model, std::initializer_list<qint32> codes) : StationWindow(model, codes)
-    {
-        useShippedCommands();
-    }
-};
-
 } // namespace
 
 class tst_special_commands : public QObject
@@ -73,13 +52,7 @@ class tst_special_commands : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        device_fixture::setUpProgram();
-        TavrelOndrix window(QStringLiteral("en"));
-        shippedCouplerCommands = ModbusAddressCollection::instance()->couplerCommands;
-        shippedAnalogCommands = ModbusAddressCollection::instance()->analogCommands;
-    }
+    void initTestCase() { device_fixture::setUpProgram(); }
 
     void listsCouplerThenModuleCommands_data()
     {
@@ -111,7 +84,7 @@ private Q_SLOTS:
         QFETCH(QList<qint32>, codes);
         QFETCH(QStringList, expected);
 
-        CommandWindow w(model, {});
+        window_fixture::StationWindow w(model, {});
         for (qint32 code : codes) {
             w.adapter->modules.push_back(device_fixture::catalog()->createModule(code));
             w.adapter->modules.back()->setUserName(QStringLiteral("M%1").arg(w.adapter->modules.size() - 1));
@@ -130,7 +103,7 @@ private Q_SLOTS:
     void refusesCommandsOutside16Bits()
     {
         const auto profile = ModbusAddressCollection::instance();
-        CommandWindow w(NetworkAdapter::BaseModelCode, {device_fixture::AI4});
+        window_fixture::StationWindow w(NetworkAdapter::BaseModelCode, {device_fixture::AI4});
         profile->couplerCommands.entries = {{"Fits", 2300, 0, 0xFFFF},  {"Too large", 2300, 0, 0x10000},
                                             {"Negative", 2300, 0, -1},  {"No register", -1, 0, 1},
                                             {"Register past 16 bits", 70000, 0, 1}, {"Last register", 65535, 0, 0}};
@@ -153,7 +126,7 @@ private Q_SLOTS:
 
     void noSendsNothing()
     {
-        CommandWindow w(NetworkAdapter::BaseModelCode, {});
+        window_fixture::StationWindow w(NetworkAdapter::BaseModelCode, {});
         QVERIFY(w.station.start());
         SpecialCommandDlg dialog(w.adapter, w.ui->log_tableWidget);
         dialog.show();
@@ -186,7 +159,7 @@ private Q_SLOTS:
         QFETCH(QString, outcome);
         QFETCH(int, icon);
 
-        CommandWindow w(NetworkAdapter::BuiltInIOModelCode, {device_fixture::TI4});
+        window_fixture::StationWindow w(NetworkAdapter::BuiltInIOModelCode, {device_fixture::TI4});
         if (station == 2)
             w.station.answerException(2, 6);  // illegal data address
         if (station != 1)
@@ -224,7 +197,7 @@ private Q_SLOTS:
 
     void openedFromTheWindow()
     {
-        CommandWindow w(NetworkAdapter::BaseModelCode, {device_fixture::AI4});
+        window_fixture::StationWindow w(NetworkAdapter::BaseModelCode, {device_fixture::AI4});
         auto *action = device_fixture::part<QAction>(w.window, "actionSpecial_Commands");
         w.select(0);
         QVERIFY(action->isEnabled());
