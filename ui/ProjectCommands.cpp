@@ -174,11 +174,12 @@ bool ProjectCommands::saveAs()
                        tr("Ondrix Project(*.ondp)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("ondp"));
+    // A cancelled dialog saved nothing: callers about to drop the project must stop.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return true;
+        return false;
     const QString file = dialog.selectedFiles().constFirst();
     if (file.isEmpty())
-        return true;
+        return false;
     remember_folder(file);
     // A project whose file could not be written keeps the path it had.
     if (!save_project(file))

@@ -429,15 +429,35 @@ private Q_SLOTS:
         QCOMPARE(QFile::exists(file), saved);
     }
 
-    // An unsaved project: Yes runs Save As, and a cancelled Save As still clears.
+    // An unsaved project: Yes runs Save As, and a cancelled Save As is a Cancel: New, Open
+    // and closing all stop and the project stays.
+    void saveQuestion_yesWithoutFile_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("New") << QStringLiteral("actionNew");
+        QTest::newRow("Open") << QStringLiteral("actionOpen");
+        QTest::newRow("close") << QString();
+    }
+
     void saveQuestion_yesWithoutFile()
     {
+        QFETCH(QString, command);
         buildProject();
+        const int couplers = tree(*window)->topLevelItemCount();
+        QVERIFY(couplers > 0);
         answer->box(QMessageBox::Yes);
         answer->cancelFileDialog();
+        if (command.isEmpty())
+            QVERIFY(!window->close());
+        else
+            action(*window, qPrintable(command))->trigger();
+        QVERIFY(answer->waitUntilDone());
+        QCOMPARE(tree(*window)->topLevelItemCount(), couplers);
+        QVERIFY(lastLog(*window) != QStringLiteral("New empty project is created."));
+        // Still modified: the next New asks again.
+        answer->box(QMessageBox::Cancel);
         action(*window, "actionNew")->trigger();
         QVERIFY(answer->waitUntilDone());
-        QCOMPARE(tree(*window)->topLevelItemCount(), 0);
     }
 
     void saveQuestion_beforeOpen_data()
