@@ -30,6 +30,14 @@ const int address_tab_index = 1;
 const int param_tab_index = 2;
 const int power_tab_index = 3;
 
+// Commands whose dialogs are not in the program yet: their actions stay off whatever the
+// rules say. A command that lands takes its name out of this list.
+const QStringList unbuilt_actions = {
+    QStringLiteral("actionSpecial_Commands"),    QStringLiteral("actionExport_EDS"),
+    QStringLiteral("actionExport_PLCopenXML"),   QStringLiteral("actionTemperature_Mapping"),
+    QStringLiteral("actionHigh_Speed_Setting"), QStringLiteral("actionAbout"),
+};
+
 } // namespace
 
 // The icons are compiled into this static library; register them before first use.
@@ -72,6 +80,7 @@ TavrelOndrix::TavrelOndrix(const QString &language_code, QWidget *parent)
     connect(ui->parameter_treeWidget, &ParameterTreeWidget::upload, this, &TavrelOndrix::upload_current);
 
     reset_actions();
+    hold_unbuilt_actions_off();
     build_tree_context_menu();
 
     ui->log_tableWidget->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -92,6 +101,25 @@ TavrelOndrix::~TavrelOndrix()
 {
     delete monitor_timer;
     delete ui;
+}
+
+const QStringList &TavrelOndrix::unbuiltActions()
+{
+    return unbuilt_actions;
+}
+
+void TavrelOndrix::hold_unbuilt_actions_off()
+{
+    for (const QString &name : unbuilt_actions) {
+        QAction *action = findChild<QAction *>(name);
+        if (!action)
+            continue;
+        action->setEnabled(false);
+        connect(action, &QAction::enabledChanged, action, [action](bool enabled) {
+            if (enabled)
+                action->setEnabled(false);
+        });
+    }
 }
 
 void TavrelOndrix::reset_actions()

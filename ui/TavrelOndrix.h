@@ -8,6 +8,7 @@
 #include <QModelIndex>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -42,6 +43,8 @@ public:
     void refresh_current_tab();
     // Keeps the project file's path and shows its file name in the title; empty: no file.
     void set_project_path(const QString &path);
+    // Object names of the actions whose commands are not built yet; they are never enabled.
+    static const QStringList &unbuiltActions();
 
     // Re-reads the values shown for the selected row (the parameter view's upload signal).
     bool upload_current(bool is_monitoring);
@@ -101,6 +104,7 @@ private:
     void apply_coupler_rules(DeviceTreeWidgetItem *item);
     void apply_editing_rules(DeviceTreeWidgetItem *item);
     void build_tree_context_menu();
+    void hold_unbuilt_actions_off();
     void build_language_menu(const QString &code);
     void open_user_manual();
 

@@ -89,8 +89,11 @@ class TestTavrelOndrix : public QObject
         return names;
     }
 
+    // The expected names, sorted, less the actions of commands not built yet.
     static QStringList sorted(QStringList names)
     {
+        for (const QString &name : TavrelOndrix::unbuiltActions())
+            names.removeAll(name);
         names.sort();
         return names;
     }
@@ -267,6 +270,35 @@ private Q_SLOTS:
             QVERIFY2(!action(window, name)->isEnabled(), name);
     }
 
+    // The commands not built yet stay off in every state the rules would enable them in.
+    void unbuiltCommands_stayOff()
+    {
+        TavrelOndrix window(QStringLiteral("en"));
+        DeviceTreeWidget *devices = tree(window);
+        devices->newCoupler("Pulse", "192.168.1.10", NetworkAdapter::HighSpeedModelCode);
+        devices->newCoupler("Base", "192.168.1.11", NetworkAdapter::BaseModelCode);
+        const auto verifyOff = [&window](const char *state) {
+            for (const QString &name : TavrelOndrix::unbuiltActions())
+                QVERIFY2(!action(window, name)->isEnabled(), qPrintable(name + " " + state));
+        };
+        verifyOff("after adding");
+        devices->setCurrentItem(devices->couplerItem(0));
+        verifyOff("Kesto-P selected");
+        devices->setCurrentItem(devices->couplerItem(0)->childItem(0));
+        verifyOff("built-in module selected");
+        set_monitoring(window, true);
+        window.set_monitoring_actions();
+        verifyOff("monitoring");
+        set_monitoring(window, false);
+        window.reset_actions();
+        window.update_actions();
+        verifyOff("after monitoring");
+
+        ModalAnswerer answerer;
+        answerer.box(QMessageBox::Yes);
+        window.close();
+    }
+
     void noSelection_itemActionsOff()
     {
         TavrelOndrix window(QStringLiteral("en"));
@@ -276,7 +308,8 @@ private Q_SLOTS:
         devices->newCoupler("Line1", "192.168.1.10", NetworkAdapter::HighSpeedModelCode);
         devices->newCoupler("Line2", "192.168.1.11", NetworkAdapter::HighSpeedModelCode);
         QVERIFY(action(window, "actionDelete")->isEnabled());
-        QVERIFY(action(window, "actionHigh_Speed_Setting")->isEnabled());
+        QCOMPARE(action(window, "actionHigh_Speed_Setting")->isEnabled(),
+                 !TavrelOndrix::unbuiltActions().contains("actionHigh_Speed_Setting"));
 
         // Ctrl+click on the selected row deselects it.
         const QRect row = devices->visualItemRect(devices->selectedItem());
