@@ -35,9 +35,7 @@ class TestModbus : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        std::string why;
-        if (!station::enterPrivateNetwork(&why))
-            qWarning("running in the shared network: %s", why.c_str());
+        station::requirePrivateNetwork();
         QVERIFY2(station.start(), station.errorString().c_str());
     }
 
