@@ -11,6 +11,7 @@
 #include "model/remote_io_utils_module.h"
 #include "model/remote_io_utils_parse.h"
 #include "model/remote_io_utils_project_file.h"
+#include "model/remote_io_utils_xml_text.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -202,6 +203,22 @@ void Serializer::setCouplerList(const std::shared_ptr<CouplerList> &couplers)
 bool Serializer::write(const QVector<NetworkAdapter::network_adapter_t> &couplers)
 {
     error_string.clear();
+    // A text XML cannot hold would make a file that no longer opens: write nothing.
+    for (const auto &coupler : couplers) {
+        if (!coupler)
+            continue;
+        QStringList texts{QString::fromStdString(coupler->name), QString::fromStdString(coupler->ip)};
+        for (const auto &module : coupler->modules) {
+            if (module)
+                texts.append(module->userName());
+        }
+        for (const QString &text : texts) {
+            if (!remote_io_utils::is_xml_text(text)) {
+                error_string = remote_io_utils::xml_invalid_name_text();
+                return false;
+            }
+        }
+    }
 
     QDomDocument doc;
     doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),

@@ -4,6 +4,7 @@
 #include "ui/AddNetworkAdapterDlg.h"
 #include "model/CouplerList.h"
 #include "ui/DeviceTreeWidget.h"
+#include "ui/NameInputDialog.h"
 #include "model/LegacyProjectReader.h"
 #include "base/LogTableWidget.h"
 #include "model/ModuleList.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QSettings>
 
 namespace {
@@ -337,10 +337,9 @@ void ProjectCommands::rename()
         module = coupler->modules.at(size_t(index));
     }
 
-    QInputDialog dialog(window);
+    NameInputDialog dialog(window);
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     dialog.setWindowTitle(QCoreApplication::applicationName());
-    dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(tr("New name:"));
     dialog.setTextValue(module ? module->userName() : QString::fromStdString(coupler->name));
     dialog.resize(300, 100);

@@ -4,6 +4,7 @@
 #include "base/IPWidget.h"
 #include "base/LogTableWidget.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/xml_names.h"
 #include "base/ProgramFolder.h"
 #include "model/Serializer.h"
 #include "ui/TavrelOndrix.h"
@@ -17,6 +18,7 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QInputDialog>
 #include <QtTest>
 
 #include <memory>
@@ -314,6 +316,46 @@ private Q_SLOTS:
         QVERIFY(answer->waitUntilDone());
         QCOMPARE(answer->boxes().last().text, QStringLiteral("Name cannot be empty."));
         QCOMPARE(tree(*window)->couplerItem(1)->text(0), QStringLiteral("    (192.168.1.11)"));
+        verifyTreeMatchesModules();
+    }
+
+    // A name a project file cannot store: the rename dialog warns and stays open, and
+    // nothing is renamed until a storable name is given.
+    void rename_namesXmlCannotHold_data() { xml_names::addRows(); }
+
+    void rename_namesXmlCannotHold()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, storable);
+        buildProject();
+        for (const int module : {-1, 1}) {
+            select(0, module);
+            QTreeWidgetItem *item = module < 0 ? tree(*window)->topLevelItem(0) : tree(*window)->topLevelItem(0)->child(module);
+            const QString before = item->text(0);
+            bool stayedOpen = false;
+            answer->dialog([&](QWidget *widget) {
+                auto *input = qobject_cast<QInputDialog *>(widget);
+                QVERIFY(input);
+                input->setTextValue(name);
+                input->accept();  // a refused name shows its warning here, before accept returns
+                stayedOpen = input->isVisible();
+                if (stayedOpen)
+                    input->reject();
+            });
+            if (!storable)
+                answer->box(QMessageBox::Ok);
+            const int boxes = answer->boxes().size();
+            action(*window, "actionRename")->trigger();
+            QVERIFY(answer->waitUntilDone());
+            QCOMPARE(stayedOpen, !storable);
+            QCOMPARE(answer->boxes().size(), boxes + (storable ? 0 : 1));
+            if (storable) {
+                QVERIFY2(item->text(0).startsWith(name), qPrintable(item->text(0)));
+            } else {
+                QCOMPARE(answer->boxes().last().icon, QMessageBox::Warning);
+                QCOMPARE(item->text(0), before);
+            }
+        }
         verifyTreeMatchesModules();
     }
 
