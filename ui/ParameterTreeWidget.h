@@ -16,6 +16,7 @@
 
 #include <vector>
 
+class ColumnFitter;
 class EnterReturnedQLineEdit;
 class ItemManager;
 class LogTableWidget;
@@ -103,5 +104,6 @@ private:
     QMap<QString, boost::shared_ptr<ItemManager>> managers;
     QStringList managerNames;  // insertion order of `managers`
     LogTableWidget *log = nullptr;
+    ColumnFitter *column_fitter = nullptr;
     QPointer<EnterReturnedQLineEdit> editor;
 };
