@@ -1,6 +1,9 @@
 #include "model/remote_io_utils_project_file.h"
 
 #include "model/DigitalModule.h"
+#include "model/LegacyProjectReader.h"
+#include "model/Serializer.h"
+#include "model/parser_exception.h"
 #include "model/ModbusParameterAddress.h"
 #include "model/ModuleList.h"
 #include "model/remote_io_utils_convert.h"
@@ -78,6 +81,34 @@ read_module_element(const QDomElement &node, const std::shared_ptr<ModuleList> &
         }
     }
     return module;
+}
+
+project_file_content read_project_file(const QString &path, const std::shared_ptr<ModuleList> &modules,
+                                       const std::shared_ptr<CouplerList> &couplers)
+{
+    project_file_content content;
+    Serializer serializer(path);
+    serializer.setCouplerList(couplers);
+    try {
+        content.couplers = serializer.read(modules);
+    } catch (const Serializer::higher_version_exception &e) {
+        content.status = project_file_content::Newer;
+        content.newer_version = e.version;
+        return content;
+    } catch (const Serializer::not_support_1_1_x_x_version_exception &) {
+        try {
+            content.couplers = LegacyProjectReader(path).read(modules);
+            content.status = project_file_content::Read;
+        } catch (const parser_exception &) {
+            content.couplers.clear();
+        }
+        return content;
+    } catch (const parser_exception &) {
+        return content;
+    }
+    if (!content.couplers.empty())
+        content.status = project_file_content::Read;
+    return content;
 }
 
 } // namespace remote_io_utils

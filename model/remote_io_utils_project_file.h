@@ -1,19 +1,41 @@
 #pragma once
 
 #include "model/BaseModule.h"
+#include "model/NetworkAdapter.h"
 #include "model/ProjectValue.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+class CouplerList;
 class ModbusParameterAddress;
 class ModuleList;
 class QDomElement;
 
 // Pieces of reading a project file that the current and the older layout share.
 namespace remote_io_utils {
+
+// What opening a project file gives.
+struct project_file_content
+{
+    enum Status {
+        Read,        // `couplers` replace the project (a 1.0/1.1 file even with none)
+        Unreadable,  // the file does not open or parse, or gives no coupler
+        Newer,       // written by a newer program of version `newer_version`
+    };
+    Status status = Unreadable;
+    std::vector<NetworkAdapter::network_adapter_t> couplers;
+    std::string newer_version;
+};
+
+// Reads a project file of the current or the older layout, as Open does. Never throws for
+// what the file holds.
+project_file_content read_project_file(const QString &path, const std::shared_ptr<ModuleList> &modules,
+                                       const std::shared_ptr<CouplerList> &couplers);
 
 // Element names of project files are matched without regard to case.
 bool is_element_named(const QDomElement &element, const QString &name);

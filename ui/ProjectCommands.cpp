@@ -5,14 +5,13 @@
 #include "model/CouplerList.h"
 #include "ui/DeviceTreeWidget.h"
 #include "ui/NameInputDialog.h"
-#include "model/LegacyProjectReader.h"
 #include "base/LogTableWidget.h"
 #include "model/ModuleList.h"
 #include "model/Serializer.h"
 #include "ui/TavrelOndrix.h"
 #include "model/add_module_exception.h"
 #include "base/message_utils.h"
-#include "model/parser_exception.h"
+#include "model/remote_io_utils_project_file.h"
 #include "ui_TavrelOndrix.h"
 
 #include <QDir>
@@ -123,32 +122,16 @@ void ProjectCommands::open()
 
 bool ProjectCommands::load_project(const QString &path)
 {
-    Serializer serializer(path);
-    serializer.setCouplerList(coupler_list());
-    std::vector<NetworkAdapter::network_adapter_t> couplers;
-    try {
-        couplers = serializer.read(module_list());
-    } catch (const Serializer::higher_version_exception &e) {
+    const auto content = remote_io_utils::read_project_file(path, module_list(), coupler_list());
+    if (content.status == remote_io_utils::project_file_content::Newer) {
         remote_io_utils::show_message(window, QMessageBox::Critical,
                                       tr("Cannot open project file created by newer version %1, Current version: %2")
-                                          .arg(QString::fromStdString(e.version), Serializer::programVersion()));
-        return false;
-    } catch (const Serializer::not_support_1_1_x_x_version_exception &) {
-        // A 1.0 or 1.1 file always replaces the project, even when it yields no coupler.
-        std::vector<NetworkAdapter::network_adapter_t> legacy;
-        try {
-            legacy = LegacyProjectReader(path).read(module_list());
-        } catch (const remote_io_utils::parser_exception &) {
-            return false;
-        }
-        replace_project(legacy);
-        return true;
-    } catch (const remote_io_utils::parser_exception &) {
+                                          .arg(QString::fromStdString(content.newer_version), Serializer::programVersion()));
         return false;
     }
-    if (couplers.empty())
+    if (content.status != remote_io_utils::project_file_content::Read)
         return false;
-    replace_project(couplers);
+    replace_project(content.couplers);
     return true;
 }
 
