@@ -284,6 +284,8 @@ private Q_SLOTS:
             QVERIFY2(expected.count(adapter->ip), adapter->ip.c_str());
             QCOMPARE(QString::fromStdString(adapter->name), expected[adapter->ip]);
             QVERIFY(remote_io_utils::is_xml_text(QString::fromStdString(adapter->name)));
+            // The list shows the name the project gets.
+            QCOMPARE(row(QString::fromStdString(adapter->ip))->text(0), expected[adapter->ip]);
         }
     }
 
