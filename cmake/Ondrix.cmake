@@ -53,6 +53,8 @@ function(ondrix_tests)
     add_test(NAME ${area}/${name} COMMAND ${target})
     set_tests_properties(${area}/${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/settings/${target};HOME=${CMAKE_BINARY_DIR}/tests/home/${target}"
-      TIMEOUT 300)
+      TIMEOUT 300
+      # A test program that cannot have the private network it needs exits with 77.
+      SKIP_RETURN_CODE 77)
   endforeach()
 endfunction()

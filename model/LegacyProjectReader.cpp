@@ -1,10 +1,10 @@
 #include "model/LegacyProjectReader.h"
 
-#include "model/DigitalModule.h"
 #include "model/ModbusAddressCollection.h"
 #include "model/ProjectValue.h"
 #include "model/remote_io_utils_convert.h"
 #include "model/remote_io_utils_parse.h"
+#include "model/remote_io_utils_project_file.h"
 #include "model/parser_exception.h"
 
 #include <QDomDocument>
@@ -12,7 +12,6 @@
 #include <QFile>
 
 #include <boost/make_shared.hpp>
-#include <boost/pointer_cast.hpp>
 
 #include <algorithm>
 
@@ -23,7 +22,7 @@ constexpr int HostNameWords = 16;
 
 bool hasName(const QDomElement &element, const char *name)
 {
-    return element.tagName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    return remote_io_utils::is_element_named(element, QLatin1String(name));
 }
 
 // The older layout kept these per module; the current model keeps them on the coupler.
@@ -33,11 +32,12 @@ bool isModuleChannelText(const QString &name)
         || name == QLatin1String("DIFilterTime");
 }
 
-ProjectValue::project_value_t valueFromHexText(const QString &text)
+// A hexadecimal word text over the parameter's default, as the current reader lays it.
+ProjectValue::project_value_t valueFromHexText(const QString &text, const ProjectValue::project_value_t &current)
 {
     auto value = boost::make_shared<ProjectValue>();
     value->setFromHexText(text);
-    return value;
+    return remote_io_utils::padded_with_default(value, current);
 }
 
 // The older texts of a few coupler parameters, as hexadecimal word texts. Throws
@@ -118,7 +118,7 @@ void LegacyProjectReader::readCouplerParameters(const QDomElement &node, Network
         try {
             const QString text = couplerParameterHexText(profile->couplerParameters.at(index),
                                                          element.text().trimmed());
-            coupler.couplerParameterValues[name] = valueFromHexText(text);
+            coupler.couplerParameterValues[name] = valueFromHexText(text, coupler.couplerParameterValues.value(name));
         } catch (const remote_io_utils::parser_exception &) {
             // A text the record refuses keeps the default.
         }
@@ -128,34 +128,16 @@ void LegacyProjectReader::readCouplerParameters(const QDomElement &node, Network
 BaseModule::base_module_t LegacyProjectReader::readModule(const QDomElement &node,
                                                           const ModuleList::module_list_t &modules)
 {
-    const qint32 productCode = remote_io_utils::parse_int(node.attribute(QStringLiteral("ID")));
-    BaseModule::base_module_t module;
-    if (modules) {
-        module = modules->createModule(productCode);
-    } else {
-        module.reset(new BaseModule);
-        module->setUnknown(productCode);
-    }
-    module->setUserName(node.attribute(QStringLiteral("UserName")));
-
-    for (QDomElement child = node.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        if (hasName(child, "DO")) {
-            // Only the module's own points: the text may be longer than the module.
-            if (auto digital = boost::dynamic_pointer_cast<DigitalModule>(module)) {
-                const int points = std::min<int>(digital->outputCount(), DigitalModule::MaxOutputs);
-                const QString bits = child.text().trimmed().left(points);
-                digital->setProjectOutputs(remote_io_utils::text_to_bits(bits));
-            }
-        } else if (hasName(child, "Parameter")) {
-            for (QDomElement element = child.firstChildElement(); !element.isNull();
-                 element = element.nextSiblingElement()) {
-                if (isModuleChannelText(element.tagName()))
-                    channel_texts[element.tagName()] += element.text().trimmed();
-            }
+    return remote_io_utils::read_module_element(node, modules, [this](const QDomElement &child,
+                                                                      BaseModule::base_module_t &) {
+        if (!hasName(child, "Parameter"))
+            return;
+        for (QDomElement element = child.firstChildElement(); !element.isNull();
+             element = element.nextSiblingElement()) {
+            if (isModuleChannelText(element.tagName()))
+                channel_texts[element.tagName()] += element.text().trimmed();
         }
-    }
-    return module;
+    });
 }
 
 void LegacyProjectReader::storeChannelParameters(NetworkAdapter &coupler) const
@@ -166,11 +148,9 @@ void LegacyProjectReader::storeChannelParameters(NetworkAdapter &coupler) const
         const int index = records.indexOfTextId(it.key());
         if (index < 0)
             continue;
-        auto value = boost::make_shared<ProjectValue>();
-        if (records.at(index).isBinary())
-            value->setFromBitText(it.value());
-        else
-            value->setFromHexText(it.value());
-        coupler.channelParameterValues[it.key()] = value;
+        // Laid over the default as the current reader lays a channel value.
+        coupler.channelParameterValues[it.key()] = remote_io_utils::read_parameter_value(
+            records.at(index), it.value(), coupler.channelParameterValues.value(it.key()),
+            remote_io_utils::ValueOverlay::Bits);
     }
 }

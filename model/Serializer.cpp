@@ -10,6 +10,8 @@
 #include "model/remote_io_utils_convert.h"
 #include "model/remote_io_utils_module.h"
 #include "model/remote_io_utils_parse.h"
+#include "model/remote_io_utils_project_file.h"
+#include "model/remote_io_utils_xml_text.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -34,9 +36,11 @@ const QString kID = QStringLiteral("ID");
 const QString kUserName = QStringLiteral("UserName");
 const QString kIP = QStringLiteral("IP");
 
+using remote_io_utils::ValueOverlay;
+
 bool is_named(const QDomElement &element, const QString &name)
 {
-    return element.tagName().compare(name, Qt::CaseInsensitive) == 0;
+    return remote_io_utils::is_element_named(element, name);
 }
 
 QDomElement text_element(QDomDocument &doc, const QString &name, const QString &text)
@@ -164,41 +168,10 @@ QDomElement coupler_element(QDomDocument &doc, const NetworkAdapter &coupler)
     return node;
 }
 
-// How a parameter element's text lies over the default value it replaces.
-enum class Overlay {
-    Words,     // the file's words replace the default's from word 0; the rest keep the default
-    Bits,      // each '1' or '0' sets or clears its bit of the default; the rest keep it
-};
-
-ProjectValue::project_value_t read_value(const ModbusParameterAddress &record, const QString &text,
-                                         const ProjectValue::project_value_t &current, Overlay overlay)
-{
-    auto value = boost::shared_ptr<ProjectValue>(new ProjectValue);
-    if (record.isBinary() && overlay == Overlay::Bits && current) {
-        value->words() = current->words();
-        const int needed = (int(text.size()) + 15) / 16;
-        if (value->size() < needed)
-            value->resize(needed);
-        remote_io_utils::text_to_word_bits(text, value->words().data());
-        return value;
-    }
-    if (record.isBinary())
-        value->setFromBitText(text);
-    else
-        value->setFromHexText(text);
-    if (current && current->size() > value->size()) {
-        const int read = value->size();
-        value->resize(current->size());
-        for (int i = read; i < current->size(); ++i)
-            value->setWord(i, current->word(i));
-    }
-    return value;
-}
-
 // Lays the values of the parameter elements under `parent` over `values`. Names the
 // records lack and nodes that are not elements are skipped.
 void read_parameters(const QDomElement &parent, const ModbusParameterAddressVector &records,
-                     ProjectValueMap &values, Overlay bin_overlay)
+                     ProjectValueMap &values, remote_io_utils::ValueOverlay bin_overlay)
 {
     for (QDomNode child = parent.firstChild(); !child.isNull(); child = child.nextSibling()) {
         const QDomElement element = child.toElement();
@@ -208,8 +181,8 @@ void read_parameters(const QDomElement &parent, const ModbusParameterAddressVect
         if (index < 0)
             continue;
         const ModbusParameterAddress &record = records.at(index);
-        values.insert(record.TextId, read_value(record, element.text().trimmed(),
-                                                values.value(record.TextId), bin_overlay));
+        values.insert(record.TextId, remote_io_utils::read_parameter_value(record, element.text().trimmed(),
+                                                                           values.value(record.TextId), bin_overlay));
     }
 }
 
@@ -230,6 +203,22 @@ void Serializer::setCouplerList(const std::shared_ptr<CouplerList> &couplers)
 bool Serializer::write(const QVector<NetworkAdapter::network_adapter_t> &couplers)
 {
     error_string.clear();
+    // A text XML cannot hold would make a file that no longer opens: write nothing.
+    for (const auto &coupler : couplers) {
+        if (!coupler)
+            continue;
+        QStringList texts{QString::fromStdString(coupler->name), QString::fromStdString(coupler->ip)};
+        for (const auto &module : coupler->modules) {
+            if (module)
+                texts.append(module->userName());
+        }
+        for (const QString &text : texts) {
+            if (!remote_io_utils::is_xml_text(text)) {
+                error_string = remote_io_utils::xml_invalid_name_text();
+                return false;
+            }
+        }
+    }
 
     QDomDocument doc;
     doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
@@ -320,11 +309,11 @@ NetworkAdapter::network_adapter_t Serializer::readCoupler(const QDomElement &nod
         if (is_named(element, kParameter)) {
             // Only bit 0 of a Bin coupler parameter is stored: it is the whole of word 0.
             read_parameters(element, profile->couplerParameters, coupler->couplerParameterValues,
-                            Overlay::Words);
+                            ValueOverlay::Words);
         } else if (is_named(element, kChannelParameter)) {
             // One bit per digital point: the points the file names replace the defaults.
             read_parameters(element, profile->couplerChannelParameters.parameters,
-                            coupler->channelParameterValues, Overlay::Bits);
+                            coupler->channelParameterValues, ValueOverlay::Bits);
         } else if (is_named(element, kModuleNode)) {
             coupler->modules.push_back(readModule(element, modules));
         }
@@ -335,36 +324,17 @@ NetworkAdapter::network_adapter_t Serializer::readCoupler(const QDomElement &nod
 BaseModule::base_module_t Serializer::readModule(const QDomElement &node,
                                                  const std::shared_ptr<ModuleList> &modules) const
 {
-    const qint32 code = remote_io_utils::parse_int(node.attribute(kID));
-    BaseModule::base_module_t module;
-    if (modules) {
-        module = modules->createModule(code);
-    } else {
-        module.reset(new BaseModule);
-        module->setUnknown(code);
-    }
-    module->setUserName(node.attribute(kUserName));
-
-    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        const QDomElement element = child.toElement();
-        if (element.isNull())
-            continue;
-        const QString text = element.text().trimmed();
-        if (is_named(element, kDO)) {
-            if (const auto digital = boost::dynamic_pointer_cast<DigitalModule>(module)) {
-                const int count = std::min<int>(digital->outputCount(), DigitalModule::MaxOutputs);
-                digital->setProjectOutputs(remote_io_utils::text_to_bits(text.left(count)));
-            }
-        } else if (is_named(element, kAO)) {
+    return remote_io_utils::read_module_element(node, modules, [](const QDomElement &element,
+                                                                   BaseModule::base_module_t &module) {
+        if (is_named(element, kAO)) {
             if (const auto analog = boost::dynamic_pointer_cast<AnalogModule>(module)) {
                 const int count = std::min<int>(analog->outputCount(), AnalogModule::MaxOutputs);
-                remote_io_utils::hex_text_to_words(text, analog->projectOutputs().data(), count);
+                remote_io_utils::hex_text_to_words(element.text().trimmed(), analog->projectOutputs().data(), count);
             }
         } else if (is_named(element, kParameter)) {
             ProjectValueMap values = module->projectValues();
-            read_parameters(element, remote_io_utils::module_channel_parameters(*module), values, Overlay::Words);
+            read_parameters(element, remote_io_utils::module_channel_parameters(*module), values, ValueOverlay::Words);
             module->setProjectValues(values);
         }
-    }
-    return module;
+    });
 }

@@ -1,7 +1,9 @@
 #include "ui/AddModuleDlg.h"
+
 #include "ui_AddModuleDlg.h"
 
 #include "base/message_utils.h"
+#include "model/remote_io_utils_xml_text.h"
 
 #include <QPushButton>
 
@@ -55,6 +57,10 @@ void AddModuleDlg::accept()
 {
     if (ui->title_lineEdit->text().isEmpty()) {
         remote_io_utils::show_message(this, QMessageBox::Warning, tr("Please input a title"));
+        return;
+    }
+    if (!remote_io_utils::is_xml_text(ui->title_lineEdit->text())) {
+        remote_io_utils::show_message(this, QMessageBox::Warning, remote_io_utils::xml_invalid_name_text());
         return;
     }
     if (!ui->tableWidget->item(ui->tableWidget->currentRow(), 0))

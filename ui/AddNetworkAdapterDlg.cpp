@@ -1,7 +1,9 @@
 #include "ui/AddNetworkAdapterDlg.h"
+
 #include "ui_AddNetworkAdapterDlg.h"
 
 #include "base/message_utils.h"
+#include "model/remote_io_utils_xml_text.h"
 
 #include <algorithm>
 
@@ -99,6 +101,10 @@ void AddNetworkAdapterDlg::accept()
     }
     if (ui->title_lineEdit->text().isEmpty()) {
         remote_io_utils::show_message(this, QMessageBox::Warning, tr("Please input a title"));
+        return;
+    }
+    if (!remote_io_utils::is_xml_text(ui->title_lineEdit->text())) {
+        remote_io_utils::show_message(this, QMessageBox::Warning, remote_io_utils::xml_invalid_name_text());
         return;
     }
     // Without a catalog row there is no model to make a coupler of.

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -111,6 +112,19 @@ void IOParameterItemManager::addChannelRow(ParameterTreeWidgetItem *parent, cons
         view->setItemWidget(row, 2, makeResetWidget(row, QString()));
 }
 
+QPushButton *IOParameterItemManager::makeResetButton()
+{
+    auto *button = new QPushButton(QString::fromLatin1(ResetText));
+    button->setStyleSheet(QStringLiteral("padding: 3px;"));
+    return button;
+}
+
+int IOParameterItemManager::resetWidgetHeight()
+{
+    const std::unique_ptr<QPushButton> button(makeResetButton());
+    return button->sizeHint().height();
+}
+
 QWidget *IOParameterItemManager::makeResetWidget(ParameterTreeWidgetItem *row, const QString &label)
 {
     auto *widget = new QWidget;
@@ -120,8 +134,7 @@ QWidget *IOParameterItemManager::makeResetWidget(ParameterTreeWidgetItem *row, c
     layout->setContentsMargins(4, 0, 0, 0);
     if (!label.isEmpty())
         layout->addWidget(new QLabel(label));
-    auto *button = new QPushButton(QString::fromLatin1(ResetText));
-    button->setStyleSheet(QStringLiteral("padding: 3px;"));
+    QPushButton *button = makeResetButton();
     button->setProperty("data", QVariant::fromValue(row->itemData()));
     connect(button, &QPushButton::clicked, this, &IOParameterItemManager::reset_clicked);
     layout->addWidget(button);

@@ -9,6 +9,7 @@
 
 class LogTableWidget;
 class ModbusParameterAddress;
+class QPushButton;
 class QWidget;
 
 // Per-channel I/O parameters of a module (strategy kind 5): one row per channel, whose
@@ -33,6 +34,8 @@ public:
                        const ParameterEntry &entry, int channel);
     // A plain widget with the label (when not empty) and a "Reset" button for the row.
     QWidget *makeResetWidget(ParameterTreeWidgetItem *row, const QString &label);
+    // The height a reset widget needs; the parameter view's rows are at least this tall.
+    static int resetWidgetHeight();
     // The row's selection box, on word `index` of the module's project value.
     void showMenu(ParameterTreeWidgetItem *row);
     // The linked reset of this manager's row of `channel` after `name` changed to a choice
@@ -49,6 +52,7 @@ public Q_SLOTS:
     void value_change(int index);
 
 private:
+    static QPushButton *makeResetButton();
     ProjectValue::project_value_t projectValue(const QString &name) const;
     void showProjectWord(ParameterTreeWidgetItem *row);
     void sendReset(const ParameterTreeWidgetItem::Data &data);

@@ -1,5 +1,8 @@
 #include "ui/ParameterTreeWidget.h"
 
+#include "ui/ColumnFitter.h"
+#include "ui/MinimumRowHeightDelegate.h"
+
 #include "ui/ChannelParameterItemManager.h"
 #include "base/EnterReturnedQLineEdit.h"
 #include "ui/ErrorCodeParameterItemManager.h"
@@ -67,10 +70,12 @@ void ParameterTreeWidget::setContext(bool *modified_flag, LogTableWidget *log_ta
 {
     modified = modified_flag;
     log = log_table;
-    setColumnWidth(0, 320);
-    setColumnWidth(1, 120);
-    setColumnWidth(2, 180);
-    setColumnWidth(3, 180);
+    if (column_fitter)
+        return;
+    // Narrowed in proportion where the view has less room, so "Project Value" stays in sight.
+    column_fitter = new ColumnFitter(this, {320, 120, 180, 180});
+    // Rows share one height: the one a Reset button needs with its text whole.
+    setItemDelegate(new MinimumRowHeightDelegate(IOParameterItemManager::resetWidgetHeight(), this));
 }
 
 void ParameterTreeWidget::setCurrent(const NetworkAdapter::network_adapter_t &shown_coupler,

@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+class ColumnFitter;
 class EnterReturnedQLineEdit;
 class ItemManager;
 class LogTableWidget;
@@ -113,5 +114,6 @@ private:
     QMap<QString, boost::shared_ptr<ItemManager>> managers;
     QStringList managerNames;  // insertion order of `managers`
     LogTableWidget *log = nullptr;
+    ColumnFitter *column_fitter = nullptr;
     QPointer<EnterReturnedQLineEdit> editor;
 };

@@ -4,7 +4,7 @@
 #include "ui/AddNetworkAdapterDlg.h"
 #include "model/CouplerList.h"
 #include "ui/DeviceTreeWidget.h"
-#include "model/LegacyProjectReader.h"
+#include "ui/NameInputDialog.h"
 #include "base/LogTableWidget.h"
 #include "model/ModuleList.h"
 #include "model/Serializer.h"
@@ -16,11 +16,11 @@
 #include "model/add_module_exception.h"
 #include "base/message_utils.h"
 #include "model/parser_exception.h"
+#include "model/remote_io_utils_project_file.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QSettings>
 
 namespace {
@@ -129,32 +129,16 @@ void ProjectCommands::open()
 
 bool ProjectCommands::load_project(const QString &path)
 {
-    Serializer serializer(path);
-    serializer.setCouplerList(coupler_list());
-    std::vector<NetworkAdapter::network_adapter_t> couplers;
-    try {
-        couplers = serializer.read(module_list());
-    } catch (const Serializer::higher_version_exception &e) {
+    const auto content = remote_io_utils::read_project_file(path, module_list(), coupler_list());
+    if (content.status == remote_io_utils::project_file_content::Newer) {
         remote_io_utils::show_message(window, QMessageBox::Critical,
                                       tr("Cannot open project file created by newer version %1, Current version: %2")
-                                          .arg(QString::fromStdString(e.version), Serializer::programVersion()));
-        return false;
-    } catch (const Serializer::not_support_1_1_x_x_version_exception &) {
-        // A 1.0 or 1.1 file always replaces the project, even when it yields no coupler.
-        std::vector<NetworkAdapter::network_adapter_t> legacy;
-        try {
-            legacy = LegacyProjectReader(path).read(module_list());
-        } catch (const remote_io_utils::parser_exception &) {
-            return false;
-        }
-        replace_project(legacy);
-        return true;
-    } catch (const remote_io_utils::parser_exception &) {
+                                          .arg(QString::fromStdString(content.newer_version), Serializer::programVersion()));
         return false;
     }
-    if (couplers.empty())
+    if (content.status != remote_io_utils::project_file_content::Read)
         return false;
-    replace_project(couplers);
+    replace_project(content.couplers);
     return true;
 }
 
@@ -180,11 +164,12 @@ bool ProjectCommands::saveAs()
                        tr("Ondrix Project(*.ondp)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("ondp"));
+    // A cancelled dialog saved nothing: callers about to drop the project must stop.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return true;
+        return false;
     const QString file = dialog.selectedFiles().constFirst();
     if (file.isEmpty())
-        return true;
+        return false;
     remember_folder(file);
     // A project whose file could not be written keeps the path it had.
     if (!save_project(file))
@@ -342,10 +327,9 @@ void ProjectCommands::rename()
         module = coupler->modules.at(size_t(index));
     }
 
-    QInputDialog dialog(window);
+    NameInputDialog dialog(window);
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     dialog.setWindowTitle(QCoreApplication::applicationName());
-    dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(tr("New name:"));
     dialog.setTextValue(module ? module->userName() : QString::fromStdString(coupler->name));
     dialog.resize(300, 100);

@@ -36,6 +36,7 @@ const int address_tab_index = 1;
 const int param_tab_index = 2;
 const int power_tab_index = 3;
 
+
 } // namespace
 
 // The icons are compiled into this static library; register them before first use.

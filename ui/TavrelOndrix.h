@@ -6,6 +6,7 @@
 #include <QModelIndex>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 

@@ -7,6 +7,7 @@
 #include "comm/discovery/ipv4_address.h"
 #include "base/message_utils.h"
 #include "comm/discovery/scanned_coupler.h"
+#include "model/remote_io_utils_xml_text.h"
 #include "ui_AutomaticScanDlg.h"
 
 #include <QProgressDialog>
@@ -130,7 +131,7 @@ void AutomaticScanDlg::list_replies()
             if (coupler->productCode() != reply.model_code())
                 continue;
             auto *row = new QTreeWidgetItem(ui->treeWidget);
-            row->setText(name_column, QString::fromStdString(reply.name()));
+            row->setText(name_column, remote_io_utils::to_xml_text(QString::fromStdString(reply.name())));
             row->setData(name_column, Qt::UserRole, carried(reply));
         }
     }

@@ -2,11 +2,19 @@
 
 #include "comm/modbus/device_checks.h"
 #include "comm/discovery/ipv4_address.h"
+#include "model/remote_io_utils_xml_text.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace {
+
+// A station's name as the project can store it: characters a project file cannot hold
+// (control characters a station may send) are replaced.
+std::string storable_name(const QString &name)
+{
+    return remote_io_utils::to_xml_text(name).toStdString();
+}
 
 void append_module(NetworkAdapter &adapter, const ModuleList &modules, qint32 code)
 {
@@ -23,7 +31,7 @@ NetworkAdapter::network_adapter_t build_scanned_coupler(const web_remote_io_info
                                                         coupler_network_texts &texts)
 {
     auto adapter = std::make_shared<NetworkAdapter>();
-    adapter->name = reply.name();
+    adapter->name = storable_name(QString::fromStdString(reply.name()));
     adapter->ip = reply.ip();
 
     coupler_network_texts read;
@@ -31,7 +39,7 @@ NetworkAdapter::network_adapter_t build_scanned_coupler(const web_remote_io_info
     QString device_name;
     remote_io_utils::read_coupler_info(adapter->ip, read.mac, read.mask, read.gateway, device_name);
     if (!device_name.isEmpty())
-        adapter->name = device_name.toStdString();
+        adapter->name = storable_name(device_name);
     read.name = QString::fromStdString(adapter->name);
 
     adapter->modelCode = reply.model_code();
@@ -51,7 +59,7 @@ NetworkAdapter::network_adapter_t build_scanned_coupler(const web_remote_io_info
 coupler_network_texts network_texts_from_reply(const web_remote_io_info &reply)
 {
     coupler_network_texts texts;
-    texts.name = QString::fromStdString(reply.device_name_text());
+    texts.name = remote_io_utils::to_xml_text(QString::fromStdString(reply.device_name_text()));
     texts.ip = QString::fromStdString(reply.ip());
     texts.mac = remote_io_utils::mac_text(reply.mac);
     texts.mask = remote_io_utils::dotted_text(reply.subnet_mask);

@@ -56,8 +56,8 @@ bool compare_module_ids(const NetworkAdapter::network_adapter_t &adapter)
     int reported = 0;
     try {
         reported = read_module_ids(adapter->ip, online);
-    } catch (const connection_exception &) {
-        throw connection_exception(adapter);
+    } catch (const connection_exception &failure) {
+        throw failure.withAdapter(adapter);
     }
     if (reported > MaxStationModules)
         return false;

@@ -34,6 +34,9 @@ public:
 
 private:
     tvr_modbus() = default;
+    // `result`, or the library's failure thrown as connection_exception.
+    int checked(int result, const char *operation, int first = -1, int count = 0) const;
 
     _modbus *context = nullptr;
+    std::string address;
 };

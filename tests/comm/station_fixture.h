@@ -35,9 +35,7 @@ enum Code : qint32 {
 inline bool startStation(SimulatedCoupler &station, std::string &error)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Ondrix"));
-    std::string why;
-    if (!station::enterPrivateNetwork(&why))
-        qWarning("running in the shared network: %s", why.c_str());
+    station::requirePrivateNetwork();
     const bool started = station.start();
     error = station.errorString();
     return started;

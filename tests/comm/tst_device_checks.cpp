@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <cerrno>
+
 using Texts = std::vector<std::string>;
 using Codes = std::vector<uint16_t>;
 using namespace fixture;
@@ -155,6 +157,9 @@ private Q_SLOTS:
             QFAIL("no exception");
         } catch (const connection_exception &e) {
             QCOMPARE(e.adapter(), adapter);
+            // The cause survives the re-raise.
+            QCOMPARE(e.errorNumber(), ECONNREFUSED);
+            QCOMPARE(e.cause(), std::string("Connection refused"));
         }
     }
 

@@ -74,9 +74,7 @@ class TestDiscoveryNet : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        std::string why;
-        if (!station::enterDiscoveryNetwork(&why))
-            QSKIP(qPrintable(QString("needs a private network namespace: %1").arg(why.c_str())));
+        station::requireDiscoveryNetwork();
         QTRY_COMPARE_WITH_TIMEOUT(local_broadcast_addresses().size(), 3, 5000);
     }
 

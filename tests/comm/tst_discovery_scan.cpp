@@ -10,6 +10,8 @@
 #include "tests/station/SimulatedCoupler.h"
 #include "comm/discovery/discovery.h"
 #include "tests/support/log_texts.h"
+#include "tests/support/xml_names.h"
+#include "model/remote_io_utils_xml_text.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -20,6 +22,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -90,9 +93,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QCoreApplication::setApplicationName("Ondrix");
-        std::string why;
-        if (!station::enterDiscoveryNetwork(&why))
-            QSKIP(qPrintable(QString("needs a private network namespace: %1").arg(why.c_str())));
+        station::requireDiscoveryNetwork();
         QTRY_COMPARE_WITH_TIMEOUT(local_broadcast_addresses().size(), 3, 5000);
         log = new LogTableWidget;
         log->setColumnCount(3);
@@ -249,6 +250,43 @@ private Q_SLOTS:
         QCOMPARE(reached->checkState(0), Qt::Checked);
         QCOMPARE(childTexts(reached), QStringList({"Built-in I/O", "Built-in I/O", "LM-101"}));
         QCOMPARE(dialog->get_network_adapters().size(), size_t(3));
+    }
+
+    // Characters a project file cannot hold are replaced in a scanned name, whether it comes
+    // from the station's device name or, without one, from the reply's announced name.
+    void scan_replacesWhatAProjectCannotHold()
+    {
+        const auto names = xml_names::table(true);
+        std::vector<std::unique_ptr<SimulatedCoupler>> stations;
+        std::vector<std::unique_ptr<DiscoveryResponder>> responders;
+        std::map<std::string, QString> expected;
+        for (int i = 0; i < int(names.size()); ++i) {
+            for (const bool fromDevice : {true, false}) {
+                const std::string ip = "127.0.0." + std::to_string(20 + 2 * i + (fromDevice ? 0 : 1));
+                const uint8_t tail = uint8_t(20 + 2 * i + (fromDevice ? 0 : 1));
+                auto station = std::make_unique<SimulatedCoupler>(ip);
+                station->setIdentity({0x00, 0x60, 0xe9, 0x00, 0x01, tail}, {255, 255, 255, 0}, {127, 0, 0, 1},
+                                     fromDevice ? names[i].name.toStdString() : std::string());
+                QVERIFY(station->start());
+                DiscoveryResponder::Identity id = identity(ip.c_str(), 1794, tail);
+                id.announcedName = fromDevice ? "Kesto" : names[i].name.toStdString();
+                auto responder = std::make_unique<DiscoveryResponder>(id);
+                QVERIFY2(responder->start(), qPrintable(responder->errorString()));
+                stations.push_back(std::move(station));
+                responders.push_back(std::move(responder));
+                expected[ip] = names[i].stored;
+            }
+        }
+        QCOMPARE(scan(), QStringLiteral("Scanning Complete."));
+        const auto adapters = dialog->get_network_adapters();
+        QCOMPARE(adapters.size(), expected.size());
+        for (const auto &adapter : adapters) {
+            QVERIFY2(expected.count(adapter->ip), adapter->ip.c_str());
+            QCOMPARE(QString::fromStdString(adapter->name), expected[adapter->ip]);
+            QVERIFY(remote_io_utils::is_xml_text(QString::fromStdString(adapter->name)));
+            // The list shows the name the project gets.
+            QCOMPARE(row(QString::fromStdString(adapter->ip))->text(0), expected[adapter->ip]);
+        }
     }
 
     void scan_nothingFound()

@@ -64,8 +64,6 @@ class TestIpDialogs : public QObject
 {
     Q_OBJECT
 private:
-    bool network = false;
-    QString why_not;
     LogTableWidget *log = nullptr;
 
     QString lastLog() const { return log_texts::last(*log); }
@@ -74,9 +72,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QCoreApplication::setApplicationName("Ondrix");
-        std::string why;
-        network = station::enterDiscoveryNetwork(&why);
-        why_not = QString::fromStdString(why);
+        station::requireDiscoveryNetwork();
         log = new LogTableWidget;
         log->setColumnCount(3);
     }
@@ -210,8 +206,6 @@ private Q_SLOTS:
 
     void online_changesTheStationAndTheProject()
     {
-        if (!network)
-            QSKIP(qPrintable("needs a private network namespace: " + why_not));
         SimulatedCoupler station("127.0.0.2");
         station.setIdentity(station_mac, {255, 255, 255, 0}, {127, 0, 0, 1}, "Line 3 station");
         QVERIFY(station.start());
@@ -244,8 +238,6 @@ private Q_SLOTS:
 
     void online_nothingSentLeavesTheProject()
     {
-        if (!network)
-            QSKIP(qPrintable("needs a private network namespace: " + why_not));
         SimulatedCoupler station("127.0.0.2");
         station.setIdentity(station_mac, {255, 255, 255, 0}, {0, 0, 0, 0}, "");
         QVERIFY(station.start());
@@ -268,8 +260,6 @@ private Q_SLOTS:
 
     void online_macReadFailsChangesNothing()
     {
-        if (!network)
-            QSKIP(qPrintable("needs a private network namespace: " + why_not));
         SimulatedCoupler station("127.0.0.2");
         station.setIdentity(station_mac, {255, 255, 255, 0}, {0, 0, 0, 0}, "");
         QVERIFY(station.start());

@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <functional>
 
 using Texts = std::vector<std::string>;
@@ -34,9 +35,7 @@ class TestModbus : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        std::string why;
-        if (!station::enterPrivateNetwork(&why))
-            qWarning("running in the shared network: %s", why.c_str());
+        station::requirePrivateNetwork();
         QVERIFY2(station.start(), station.errorString().c_str());
     }
 
@@ -92,12 +91,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("ip");
         QTest::addColumn<QString>("fault");
-        QTest::newRow("refused") << "127.0.0.2" << "refuse";
-        QTest::newRow("nothing listens") << "127.0.0.9" << "";
-        QTest::newRow("empty address") << "" << "";
-        QTest::newRow("malformed address") << "127.0.0.x" << "";
+        QTest::addColumn<int>("error");  // the errno the failure keeps; -1: whatever the resolver set
+        QTest::newRow("refused") << "127.0.0.2" << "refuse" << ECONNREFUSED;
+        QTest::newRow("nothing listens") << "127.0.0.9" << "" << ECONNREFUSED;
+        QTest::newRow("empty address") << "" << "" << EINVAL;
+        QTest::newRow("malformed address") << "127.0.0.x" << "" << -1;
         // Too long for the library's context: it returns no context at all.
-        QTest::newRow("over-long address") << "127.000.000.002.000.000.000.002" << "";
+        QTest::newRow("over-long address") << "127.000.000.002.000.000.000.002" << "" << EINVAL;
     }
 
     void failuresThrow()
@@ -107,8 +107,15 @@ private Q_SLOTS:
         if (fault == "refuse")
             station.refuseConnections(true);
         connection_exception caught;
+        QFETCH(int, error);
         QVERIFY(throwsConnectionException([&] { tvr_modbus::connect(ip.toStdString()); }, &caught));
         QVERIFY(!caught.adapter());
+        if (error < 0)
+            QVERIFY(caught.errorNumber() != 0);
+        else
+            QCOMPARE(caught.errorNumber(), error);
+        QCOMPARE(caught.cause(), std::string(modbus_strerror(caught.errorNumber())));
+        QCOMPARE(caught.exceptionCode(), 0);
         QCOMPARE(station.requests().size(), size_t(0));
         station.refuseConnections(false);
         QVERIFY(tvr_modbus::connect("127.0.0.2")); // the station serves again
@@ -117,10 +124,12 @@ private Q_SLOTS:
     void dataFailuresThrow_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("exception response") << "exception";
-        QTest::newRow("dropped after two requests") << "drop";
-        QTest::newRow("answer too late") << "delay";
-        QTest::newRow("count beyond the protocol") << "count";
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("exceptionCode");
+        QTest::newRow("exception response") << "exception" << int(EMBXILADD) << int(MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS);
+        QTest::newRow("dropped after two requests") << "drop" << ECONNRESET << 0;
+        QTest::newRow("answer too late") << "delay" << ETIMEDOUT << 0;
+        QTest::newRow("count beyond the protocol") << "count" << int(EMBMDATA) << 0;
     }
 
     void dataFailuresThrow()
@@ -142,6 +151,11 @@ private Q_SLOTS:
         QVERIFY(throwsConnectionException([&] { modbus->read_registers(508, count, words); },
                                           &caught));
         QVERIFY(!caught.adapter());
+        QFETCH(int, error);
+        QFETCH(int, exceptionCode);
+        QCOMPARE(caught.errorNumber(), error);
+        QCOMPARE(caught.exceptionCode(), exceptionCode);
+        QCOMPARE(caught.cause(), std::string(modbus_strerror(error)));
         if (fault == "delay")
             QTest::qWait(500); // let the station finish its late answer
 
@@ -152,6 +166,42 @@ private Q_SLOTS:
             QCOMPARE(requests.size(), size_t(3));
             QCOMPARE(requests.back().dropped, fault == "drop");
         }
+    }
+
+    // The cause goes to the "ondrix.modbus" category, which is silent until a rule switches it on.
+    void causesGoToTheModbusLog_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("default") << QString() << QStringList();
+        QTest::newRow("switched on") << QStringLiteral("ondrix.modbus=true")
+                                     << QStringList{"connect at 127.0.0.2 failed: Connection refused (errno 111)",
+                                                    "read holding registers (address 508, count 2) at 127.0.0.2 "
+                                                    "failed: Illegal data address (errno 112345680), Modbus "
+                                                    "exception code 2"};
+    }
+
+    void causesGoToTheModbusLog()
+    {
+        QFETCH(QString, rules);
+        QFETCH(QStringList, expected);
+        static QStringList lines;
+        lines.clear();
+        QLoggingCategory::setFilterRules(rules);
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &context, const QString &message) {
+                if (QLatin1String(context.category) == QLatin1String("ondrix.modbus"))
+                    lines.append(message);
+            });
+        station.refuseConnections(true);
+        QVERIFY(throwsConnectionException([] { tvr_modbus::connect("127.0.0.2"); }));
+        station.refuseConnections(false);
+        station.answerException(MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS, 3, 508, 509);
+        uint16_t words[2] = {};
+        QVERIFY(throwsConnectionException([&] { tvr_modbus::connect("127.0.0.2")->read_registers(508, 2, words); }));
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(lines, expected);
     }
 
     void motionMailboxesServeTheObjectDictionary()

@@ -60,6 +60,22 @@ const NetworkAdapter &defaults()
     return coupler;
 }
 
+// `read` followed by the words of the default channel value past it.
+std::vector<quint16> overDefault(std::vector<quint16> read, const QString &textId)
+{
+    const std::vector<quint16> fallback = words(defaults(), textId, true);
+    if (fallback.size() > read.size())
+        read.insert(read.end(), fallback.begin() + std::ptrdiff_t(read.size()), fallback.end());
+    return read;
+}
+
+void writeFile(const QString &path, const QString &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
 } // namespace
 
 class LegacyReaderTest : public QObject
@@ -160,10 +176,12 @@ private slots:
 
         // The three per-module texts become the coupler's channel parameters; the file's
         // own ChannelParameter element is not part of the older layout.
+        // A text shorter than the value keeps the default's remaining words.
         QCOMPARE(words(coupler, "DIFilterTime", true),
-                 repeated({{0x0005, 4}, {0x000a, 4}, {0x0001, 4}, {0x0014, 3}, {0xffff, 1}}));
-        QCOMPARE(words(coupler, "DOErrorMode", true), std::vector<quint16>{0x000f});
-        QCOMPARE(words(coupler, "DOErrorValue", true), std::vector<quint16>{0x0080});
+                 overDefault(repeated({{0x0005, 4}, {0x000a, 4}, {0x0001, 4}, {0x0014, 3}, {0xffff, 1}}),
+                             "DIFilterTime"));
+        QCOMPARE(words(coupler, "DOErrorMode", true), overDefault({0x000f}, "DOErrorMode"));
+        QCOMPARE(words(coupler, "DOErrorValue", true), overDefault({0x0080}, "DOErrorValue"));
         QCOMPARE(words(coupler, "AOErrorMode", true), words(defaults(), "AOErrorMode", true));
     }
 
@@ -185,7 +203,7 @@ private slots:
                                      0x0009, 0x0010, 0x0011, 0x0012, 0x0013, 0x0014, 0x0015, 0x00ff,
                                      0xaaaa, 0xbbbb, 0xcccc, 0xdddd, 0xeeee, 0xffff, 0x0001, 0x0002,
                                      0x0003, 0x0004, 0x0005, 0x0006, 0x0007, 0x0008, 0x0009, 0x000a};
-        QCOMPARE(words(lineB, "DIFilterTime", true), filters);
+        QCOMPARE(words(lineB, "DIFilterTime", true), overDefault(filters, "DIFilterTime"));
 
         // More modules and more power than addModule allows: all of them are kept.
         const NetworkAdapter &lineC = *couplers[1];
@@ -201,7 +219,7 @@ private slots:
                     errorModes[size_t(bit / 16)] |= quint16(1u << (bit % 16));
             }
         }
-        QCOMPARE(words(lineC, "DOErrorMode", true), errorModes);
+        QCOMPARE(words(lineC, "DOErrorMode", true), overDefault(errorModes, "DOErrorMode"));
         QCOMPARE(words(lineC, "DIFilterTime", true), words(defaults(), "DIFilterTime", true));
     }
 
@@ -237,6 +255,53 @@ private slots:
         serializer.setCouplerList(couplerCatalog);
         const auto reopened = serializer.read(modules);
         compareProjects(reopened, legacy);
+    }
+
+    // The same coupler in the older and in the current layout opens with the same values,
+    // short texts included: both lay the file's words and bits over the defaults.
+    void sameValuesAsTheCurrentFormat_data()
+    {
+        QTest::addColumn<QString>("filters");
+        QTest::addColumn<QString>("errorModes");
+        QTest::addColumn<QString>("idleTimeout");
+        QTest::newRow("short texts") << "00050006" << "101" << "0078";
+        QTest::newRow("empty texts") << "" << "" << "";
+        QTest::newRow("odd digits") << "000500" << "1" << "00780";
+    }
+
+    void sameValuesAsTheCurrentFormat()
+    {
+        QFETCH(QString, filters);
+        QFETCH(QString, errorModes);
+        QFETCH(QString, idleTimeout);
+        QTemporaryDir folder;
+        const QString legacyPath = folder.filePath(QStringLiteral("old.ondp"));
+        const QString currentPath = folder.filePath(QStringLiteral("new.ondp"));
+        writeFile(legacyPath, QStringLiteral(
+            "<ProjectInfo><AppVersion ver=\"1.1.0.0\"/><CouplerNode UserName=\"A\" IP=\"1.2.3.4\">"
+            "<Parameter><IdleTimeout>%3</IdleTimeout></Parameter>"
+            "<ModuleNode ID=\"0x0101\"><Parameter><DIFilterTime>%1</DIFilterTime></Parameter></ModuleNode>"
+            "<ModuleNode ID=\"0x0102\"><Parameter><DOErrorMode>%2</DOErrorMode></Parameter></ModuleNode>"
+            "</CouplerNode></ProjectInfo>").arg(filters, errorModes, idleTimeout));
+        writeFile(currentPath, QStringLiteral(
+            "<ProjectInfo><AppVersion ver=\"%4\"/><CouplerNode ID=\"%5\" UserName=\"A\" IP=\"1.2.3.4\">"
+            "<Parameter><IdleTimeout>%3</IdleTimeout></Parameter>"
+            "<ModuleNode ID=\"0x0101\"/><ModuleNode ID=\"0x0102\"/>"
+            "<ChannelParameter><DIFilterTime>%1</DIFilterTime><DOErrorMode>%2</DOErrorMode></ChannelParameter>"
+            "</CouplerNode></ProjectInfo>")
+            .arg(filters, errorModes, idleTimeout, Serializer::programVersion())
+            .arg(NetworkAdapter::BaseModelCode));
+
+        const auto legacy = LegacyProjectReader(legacyPath).read(modules);
+        Serializer serializer(currentPath);
+        serializer.setCouplerList(couplerCatalog);
+        const auto current = serializer.read(modules);
+        QCOMPARE(legacy.size(), size_t(1));
+        QCOMPARE(current.size(), size_t(1));
+        for (const char *key : {"DIFilterTime", "DOErrorMode"})
+            QCOMPARE(words(*legacy[0], key, true), words(*current[0], key, true));
+        QCOMPARE(words(*legacy[0], "IdleTimeout"), words(*current[0], "IdleTimeout"));
+        QCOMPARE(words(*legacy[0], "DIFilterTime", true).size(), words(defaults(), "DIFilterTime", true).size());
     }
 
     void moduleIdMustBeANumber_data()

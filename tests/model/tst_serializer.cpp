@@ -9,6 +9,8 @@
 #include "model/Serializer.h"
 #include "model/VersionNumber.h"
 #include "model/parser_exception.h"
+#include "model/remote_io_utils_xml_text.h"
+#include "tests/support/xml_names.h"
 
 #include <QDomDocument>
 #include <QTemporaryDir>
@@ -535,6 +537,49 @@ private Q_SLOTS:
             result = e.message;
         }
         QCOMPARE(result, outcome);
+    }
+
+    // A coupler or module name XML cannot hold: the writer refuses and leaves the previous
+    // file; every other name comes back as written.
+    void write_namesXmlCannotHold_data() { xml_names::addRows(); }
+
+    void write_namesXmlCannotHold()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, storable);
+        QFETCH(QString, stored);
+        QCOMPARE(remote_io_utils::is_xml_text(name), storable);
+        QCOMPARE(remote_io_utils::to_xml_text(name), stored);
+        QVERIFY(remote_io_utils::is_xml_text(stored));
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("project.ondp"));
+        QVERIFY(Serializer(file).write(sampleProject()));
+        for (const bool asModule : {false, true}) {
+            const QByteArray previous = readAll(file);
+            auto coupler = newCoupler(1794, asModule ? "Line" : name.toStdString(), "10.0.0.9");
+            if (asModule)
+                addModule(coupler, 0x0101, name);
+            // A coupler keeps its name as UTF-8, which turns a lone surrogate into U+FFFD.
+            const QString held = asModule ? name : QString::fromStdString(name.toStdString());
+            const bool writable = remote_io_utils::is_xml_text(held);
+            QVERIFY(writable == storable || held != name);
+            Serializer serializer(file);
+            QCOMPARE(serializer.write({coupler}), writable);
+            if (!writable) {
+                QVERIFY(!serializer.errorString().isEmpty());
+                QCOMPARE(readAll(file), previous);
+                continue;
+            }
+            Serializer reader(file);
+            reader.setCouplerList(couplers);
+            const auto read = reader.read(modules);
+            QCOMPARE(read.size(), size_t(1));
+            if (asModule)
+                QCOMPARE(read[0]->modules.back()->userName(), name);
+            else
+                QCOMPARE(QString::fromStdString(read[0]->name), held);
+        }
     }
 
     void write_failsWhenTheFolderIsMissing()

@@ -50,6 +50,13 @@ bool enterDiscoveryNetwork(std::string *why)
     return state == 1;
 }
 
+void requireDiscoveryNetwork()
+{
+    std::string why;
+    if (!enterDiscoveryNetwork(&why))
+        skipProgram("needs a private network namespace with test adapters", why);
+}
+
 bool setDiscoveryAdaptersUp(bool up)
 {
     const char *commands[2][2] = {

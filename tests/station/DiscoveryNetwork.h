@@ -13,8 +13,11 @@ namespace station {
 // both up; "ondx2" 10.77.3.1/24, the end of a second veth pair left down.
 // Responders and Modbus stations live on 127.0.0.x (loopback, which discovery skips).
 //
-// False, with the reason, when the namespace cannot be had (not root); callers skip then.
+// False, with the reason, when the namespace or its adapters cannot be had.
 bool enterDiscoveryNetwork(std::string *why = nullptr);
+
+// enterDiscoveryNetwork(), or the program ends at once reporting itself skipped to CTest.
+void requireDiscoveryNetwork();
 
 // Brings the two up adapters down or up again (the down pair stays down).
 bool setDiscoveryAdaptersUp(bool up);

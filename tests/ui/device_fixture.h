@@ -96,9 +96,7 @@ inline void setUpProgram()
     program_folder::setOverride(QStringLiteral(ONDRIX_SOURCE_DATA));
     // The test's private home, where the folder dialogs start.
     QDir().mkpath(QDir::homePath());
-    std::string why;
-    if (!station::enterPrivateNetwork(&why))
-        qWarning("running in the shared network: %s", why.c_str());
+    station::requirePrivateNetwork();
 }
 
 inline ModuleList::module_list_t catalog()

@@ -4,6 +4,7 @@
 #include "base/IPWidget.h"
 #include "model/KSTXmlParser.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/xml_names.h"
 #include "model/ModbusAddressCollection.h"
 #include "model/ModuleList.h"
 
@@ -175,6 +176,43 @@ private Q_SLOTS:
         QVERIFY(!module->projectValues().isEmpty() || module->isDigital());
         // Each call makes a module of its own.
         QVERIFY(dialog.createModule() != module);
+    }
+
+    // A title a project file cannot store is refused with a warning; the dialog stays open.
+    void titles_xmlCannotHold_data() { xml_names::addRows(); }
+
+    void titles_xmlCannotHold()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, storable);
+        AddNetworkAdapterDlg couplerDialog({}, couplers);
+        couplerDialog.findChild<IPWidget *>(QStringLiteral("ip_widget"))->setText(QStringLiteral("192.168.1.30"));
+        AddModuleDlg moduleDialog(modules);
+        moduleDialog.findChild<QTableWidget *>(QStringLiteral("tableWidget"))->selectRow(0);
+        for (QDialog *dialog : {static_cast<QDialog *>(&couplerDialog), static_cast<QDialog *>(&moduleDialog)}) {
+            dialog->show();
+            auto *title = dialog->findChild<QLineEdit *>(QStringLiteral("title_lineEdit"));
+            title->setText(name);
+            QCOMPARE(title->text(), name);
+            ModalAnswerer answer;
+            if (!storable)
+                answer.box(QMessageBox::Ok);
+            dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+            QVERIFY(answer.waitUntilDone());
+            QCOMPARE(answer.unexpected(), 0);
+            QCOMPARE(dialog->isVisible(), !storable);
+            QCOMPARE(dialog->result(), int(storable ? QDialog::Accepted : QDialog::Rejected));
+            if (!storable) {
+                QCOMPARE(answer.boxes().size(), 1);
+                QCOMPARE(answer.boxes().at(0).icon, QMessageBox::Warning);
+                QCOMPARE(answer.boxes().at(0).text, QStringLiteral("The name holds a character that a project file "
+                                                                   "cannot store (a control character). Please remove it."));
+            }
+        }
+        if (storable) {
+            QCOMPARE(QString::fromStdString(couplerDialog.title()), QString::fromStdString(name.toStdString()));
+            QCOMPARE(moduleDialog.createModule()->userName(), name);
+        }
     }
 
     void module_titleCheck()

@@ -93,9 +93,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QCoreApplication::setApplicationName(QStringLiteral("Ondrix"));
-        std::string why;
-        if (!station::enterPrivateNetwork(&why))
-            qWarning("running in the shared network: %s", why.c_str());
+        station::requirePrivateNetwork();
         QVERIFY2(station.start(), station.errorString().c_str());
         const auto profile = ModbusAddressCollection::instance();
         KSTXmlParser(QStringLiteral(ONDRIX_SOURCE_DATA "/Data Type/Kesto.xml")).parse(profile);

@@ -91,6 +91,7 @@ class TestTavrelOndrix : public QObject
         return names;
     }
 
+    // The expected names, sorted.
     static QStringList sorted(QStringList names)
     {
         names.sort();

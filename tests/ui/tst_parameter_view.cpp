@@ -118,6 +118,8 @@ private Q_SLOTS:
 
 void TestParameterView::initTestCase()
 {
+    // Before anything starts a thread.
+    station::requirePrivateNetwork();
     QCoreApplication::setApplicationName("Ondrix");
     KSTXmlParser(QStringLiteral(ONDRIX_SOURCE_DATA "/Data Type/Kesto.xml")).parse(ModbusAddressCollection::instance());
 }
@@ -424,9 +426,6 @@ void TestParameterView::analogModuleChannelsAndLinkedReset()
 
 void TestParameterView::stationValues()
 {
-    std::string why;
-    if (!station::enterPrivateNetwork(&why))
-        qWarning("running in the shared network: %s", why.c_str());
     SimulatedCoupler station("127.0.0.2");
     station.setModules({DI8DO8});
     station.setRegister(2000, 0x0702);

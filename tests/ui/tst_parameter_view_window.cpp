@@ -13,7 +13,11 @@
 #include "tests/support/ModalAnswerer.h"
 #include "tests/ui/device_fixture.h"
 
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 namespace {
@@ -77,6 +81,54 @@ private Q_SLOTS:
         parts.device_treeWidget->setCurrentItem(module_item);
         QCOMPARE(view->title(), module_item->text(0));
         QVERIFY(row(view, "Digital Input Filter Time #15"));
+    }
+
+    // At the default window size the "Project Value" column shows without scrolling and every
+    // Reset button fits its row with its text whole, before and after a read labels them.
+    void defaultSize_columnsAndResetButtonsFit()
+    {
+        TavrelOndrix window(QStringLiteral("en"));
+        QCOMPARE(window.size(), QSize(1046, 785));
+        device_fixture::WindowParts parts(window);
+        parts.device_treeWidget->addCouplers(
+            {device_fixture::coupler("Line", "127.0.0.2", NetworkAdapter::BaseModelCode, {device_fixture::AI4})});
+        parts.device_treeWidget->setCurrentItem(parts.device_treeWidget->couplerItem(0)->childItem(0));
+        parts.tabWidget->setCurrentIndex(2);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ParameterTreeWidget *view = parts.parameter_treeWidget;
+
+        const auto verifyFits = [view](const char *when) {
+            QCoreApplication::processEvents();
+            const int right = view->header()->sectionViewportPosition(3) + view->header()->sectionSize(3);
+            QVERIFY2(right <= view->viewport()->width(),
+                     qPrintable(QStringLiteral("%1: column 3 ends at %2 of %3").arg(when).arg(right).arg(view->viewport()->width())));
+            QVERIFY2(!view->horizontalScrollBar()->isVisible(), when);
+            int buttons = 0;
+            for (QTreeWidgetItemIterator it(view); *it; ++it) {
+                QWidget *cell = view->itemWidget(*it, 2);
+                auto *button = cell ? cell->findChild<QPushButton *>() : nullptr;
+                if (!button)
+                    continue;
+                ++buttons;
+                const QRect rect = view->visualItemRect(*it);
+                const QString where = QStringLiteral("%1, %2").arg(when, (*it)->text(0));
+                QVERIFY2(button->height() <= rect.height(), qPrintable(where));
+                QVERIFY2(button->sizeHint().height() <= rect.height(), qPrintable(where));
+                QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(where));
+                const QRect shown(button->mapTo(view->viewport(), QPoint(0, 0)), button->size());
+                QVERIFY2(rect.contains(shown.topLeft()) && shown.bottom() <= rect.bottom(), qPrintable(where));
+                QVERIFY2(shown.right() < view->header()->sectionViewportPosition(3), qPrintable(where));
+            }
+            QCOMPARE(buttons, 8);  // the maximum and minimum of four channels
+        };
+        verifyFits("project values");
+
+        ParameterTreeWidget::values_map_t values;
+        values.insert(QStringLiteral("InputMaxValue"), {32767, quint16(-32768), 0, 7});
+        values.insert(QStringLiteral("InputMinValue"), {quint16(-32768), 1, 2, 3});
+        view->showOnlineValues(values);
+        verifyFits("online values");
     }
 
     void emptyWithoutSelection()

@@ -4,6 +4,7 @@
 #include "base/IPWidget.h"
 #include "base/LogTableWidget.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/xml_names.h"
 #include "base/ProgramFolder.h"
 #include "model/Serializer.h"
 #include "ui/TavrelOndrix.h"
@@ -17,6 +18,7 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QInputDialog>
 #include <QtTest>
 
 #include <memory>
@@ -317,6 +319,46 @@ private Q_SLOTS:
         verifyTreeMatchesModules();
     }
 
+    // A name a project file cannot store: the rename dialog warns and stays open, and
+    // nothing is renamed until a storable name is given.
+    void rename_namesXmlCannotHold_data() { xml_names::addRows(); }
+
+    void rename_namesXmlCannotHold()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, storable);
+        buildProject();
+        for (const int module : {-1, 1}) {
+            select(0, module);
+            QTreeWidgetItem *item = module < 0 ? tree(*window)->topLevelItem(0) : tree(*window)->topLevelItem(0)->child(module);
+            const QString before = item->text(0);
+            bool stayedOpen = false;
+            answer->dialog([&](QWidget *widget) {
+                auto *input = qobject_cast<QInputDialog *>(widget);
+                QVERIFY(input);
+                input->setTextValue(name);
+                input->accept();  // a refused name shows its warning here, before accept returns
+                stayedOpen = input->isVisible();
+                if (stayedOpen)
+                    input->reject();
+            });
+            if (!storable)
+                answer->box(QMessageBox::Ok);
+            const int boxes = answer->boxes().size();
+            action(*window, "actionRename")->trigger();
+            QVERIFY(answer->waitUntilDone());
+            QCOMPARE(stayedOpen, !storable);
+            QCOMPARE(answer->boxes().size(), boxes + (storable ? 0 : 1));
+            if (storable) {
+                QVERIFY2(item->text(0).startsWith(name), qPrintable(item->text(0)));
+            } else {
+                QCOMPARE(answer->boxes().last().icon, QMessageBox::Warning);
+                QCOMPARE(item->text(0), before);
+            }
+        }
+        verifyTreeMatchesModules();
+    }
+
     void delete_modulesAndCouplers()
     {
         buildProject();
@@ -429,15 +471,35 @@ private Q_SLOTS:
         QCOMPARE(QFile::exists(file), saved);
     }
 
-    // An unsaved project: Yes runs Save As, and a cancelled Save As still clears.
+    // An unsaved project: Yes runs Save As, and a cancelled Save As is a Cancel: New, Open
+    // and closing all stop and the project stays.
+    void saveQuestion_yesWithoutFile_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("New") << QStringLiteral("actionNew");
+        QTest::newRow("Open") << QStringLiteral("actionOpen");
+        QTest::newRow("close") << QString();
+    }
+
     void saveQuestion_yesWithoutFile()
     {
+        QFETCH(QString, command);
         buildProject();
+        const int couplers = tree(*window)->topLevelItemCount();
+        QVERIFY(couplers > 0);
         answer->box(QMessageBox::Yes);
         answer->cancelFileDialog();
+        if (command.isEmpty())
+            QVERIFY(!window->close());
+        else
+            action(*window, qPrintable(command))->trigger();
+        QVERIFY(answer->waitUntilDone());
+        QCOMPARE(tree(*window)->topLevelItemCount(), couplers);
+        QVERIFY(lastLog(*window) != QStringLiteral("New empty project is created."));
+        // Still modified: the next New asks again.
+        answer->box(QMessageBox::Cancel);
         action(*window, "actionNew")->trigger();
         QVERIFY(answer->waitUntilDone());
-        QCOMPARE(tree(*window)->topLevelItemCount(), 0);
     }
 
     void saveQuestion_beforeOpen_data()

@@ -214,7 +214,8 @@ private Q_SLOTS:
         QCOMPARE(enabled(window, "actionDelete"), deletable);
         QVERIFY(enabled(window, "actionModule"));
         QVERIFY(enabled(window, "actionRename"));
-        QCOMPARE(enabled(window, "actionHigh_Speed_Setting"), model == NetworkAdapter::HighSpeedModelCode);
+        QCOMPARE(enabled(window, "actionHigh_Speed_Setting"),
+                 model == NetworkAdapter::HighSpeedModelCode);
     }
 
     void couplerMoveRules_data()
@@ -263,7 +264,8 @@ private Q_SLOTS:
             DeviceTreeWidgetItem *item = row < 0 ? devices->couplerItem(1)
                                                  : devices->couplerItem(1)->childItem(row);
             devices->setCurrentItem(item);
-            QVERIFY2(enabled(window, "actionHigh_Speed_Setting"), qPrintable(item->text(0)));
+            QVERIFY2(enabled(window, "actionHigh_Speed_Setting"),
+                     qPrintable(item->text(0)));
         }
 
         devices->setCurrentItem(devices->couplerItem(0)->childItem(0));

@@ -153,9 +153,7 @@ private Q_SLOTS:
         QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
         QCoreApplication::setApplicationName(QStringLiteral("Ondrix"));
         program_folder::setOverride(QStringLiteral(ONDRIX_SOURCE_DATA));
-        std::string why;
-        if (!station::enterDiscoveryNetwork(&why))
-            QSKIP(qPrintable(QString("needs a private network namespace: %1").arg(why.c_str())));
+        station::requireDiscoveryNetwork();
         QTRY_COMPARE_WITH_TIMEOUT(local_broadcast_addresses().size(), 3, 5000);
     }
 
