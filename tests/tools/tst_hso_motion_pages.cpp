@@ -183,6 +183,47 @@ private Q_SLOTS:
         QCOMPARE(line->text(), shown_text);
     }
 
+    // The read-back after an entry fails: the jog's edits show the limited entry, the others 0.
+    void aFailedReadBackShowsThePreset_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("jog speed") << "jog" << "TargetSpeedEdit" << "5" << "20";
+        QTest::newRow("jog acc/dcc") << "jog" << "ACCDCCEdit" << "70000" << "40000";
+        QTest::newRow("v-bias") << "motion" << "VBaseEdit" << "77" << "0";
+        QTest::newRow("position speed") << "position" << "PulseSpeedEdit" << "5" << "0";
+        QTest::newRow("home acc") << "home" << "HomeACCEdit" << "77" << "0";
+    }
+
+    void aFailedReadBackShowsThePreset()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        std::unique_ptr<QWidget> widget;
+        if (page == "motion")
+            widget = shown<HSOMotionWidget>();
+        else if (page == "jog")
+            widget = shown<HSOMotionJogWidget>();
+        else if (page == "position")
+            widget = shown<HSOMotionPositionWidget>();
+        else
+            widget = shown<HSOMotionHomeWidget>();
+        station.answerException(4, 3); // every read refused, the writes go through
+        ModalAnswerer answer;
+        answer.box(QMessageBox::Ok);
+        auto *line = part<QLineEdit>(*widget, edit.toLatin1().constData());
+        line->setFocus();
+        line->clear();
+        QTest::keyClicks(line, typed);
+        QTest::keyClick(line, Qt::Key_Return);
+        QTRY_COMPARE(answer.boxes().size(), 1);
+        QCOMPARE(line->text(), expected);
+    }
+
     // ---- runs from start to finish, with the texts seen on the page
 
     void jogRunAndStop()
