@@ -33,6 +33,27 @@ std::unique_ptr<Page> shown()
     return hso_fixture::shownPage<Page>(Ip);
 }
 
+template <typename Page>
+std::unique_ptr<QWidget> shownAs(bool refreshed)
+{
+    auto page = shown<Page>();
+    if (refreshed)
+        page->refresh();
+    return page;
+}
+
+// A shown page by name: "motion", "jog", "position" or "home"; refreshed when asked.
+std::unique_ptr<QWidget> shownPage(const QString &name, bool refreshed = false)
+{
+    if (name == QLatin1String("motion"))
+        return shownAs<HSOMotionWidget>(refreshed);
+    if (name == QLatin1String("jog"))
+        return shownAs<HSOMotionJogWidget>(refreshed);
+    if (name == QLatin1String("position"))
+        return shownAs<HSOMotionPositionWidget>(refreshed);
+    return shownAs<HSOMotionHomeWidget>(refreshed);
+}
+
 // Texts a label shows over time, each change once.
 struct Seen
 {
@@ -163,15 +184,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, requests);
         QFETCH(QString, shown_text);
-        std::unique_ptr<QWidget> widget;
-        if (page == "motion")
-            widget = shown<HSOMotionWidget>();
-        else if (page == "jog")
-            widget = shown<HSOMotionJogWidget>();
-        else if (page == "position")
-            widget = shown<HSOMotionPositionWidget>();
-        else
-            widget = shown<HSOMotionHomeWidget>();
+        const std::unique_ptr<QWidget> widget = shownPage(page);
         station.clearRequests();
         auto *line = part<QLineEdit>(*widget, edit.toLatin1().constData());
         line->setFocus();
@@ -203,15 +216,7 @@ private Q_SLOTS:
         QFETCH(QString, edit);
         QFETCH(QString, typed);
         QFETCH(QString, expected);
-        std::unique_ptr<QWidget> widget;
-        if (page == "motion")
-            widget = shown<HSOMotionWidget>();
-        else if (page == "jog")
-            widget = shown<HSOMotionJogWidget>();
-        else if (page == "position")
-            widget = shown<HSOMotionPositionWidget>();
-        else
-            widget = shown<HSOMotionHomeWidget>();
+        const std::unique_ptr<QWidget> widget = shownPage(page);
         station.answerException(4, 3); // every read refused, the writes go through
         ModalAnswerer answer;
         answer.box(QMessageBox::Ok);
@@ -467,20 +472,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QFETCH(QString, look);
         station.setRegister(address, uint16_t(word));
-        std::unique_ptr<QWidget> widget;
-        if (page == "jog") {
-            auto jog = shown<HSOMotionJogWidget>();
-            jog->refresh();
-            widget = std::move(jog);
-        } else if (page == "position") {
-            auto position = shown<HSOMotionPositionWidget>();
-            position->refresh();
-            widget = std::move(position);
-        } else {
-            auto home = shown<HSOMotionHomeWidget>();
-            home->refresh();
-            widget = std::move(home);
-        }
+        const std::unique_ptr<QWidget> widget = shownPage(page, true);
         const QByteArray name = label.toLatin1();
         QCOMPARE(text(*widget, name.constData()), expected);
         if (look != QLatin1String("-"))
