@@ -132,6 +132,25 @@ private Q_SLOTS:
             QCOMPARE(combo->itemText(i), items[i]);
     }
 
+    // The pages share the height of the tallest (motion) page: the PWM page keeps its
+    // time base row at the top, right above the slot 1 box.
+    void thePwmPageKeepsItsRowsTogether()
+    {
+        station.setRegister(reg::OutputFunction, 1);
+        ModalAnswerer answer;
+        KSTHsoExecuteDialog dialog(Ip);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *page = part<QWidget>(dialog, "PulseOutput");
+        QVERIFY(page->height() > page->sizeHint().height() + 100);
+        auto *edit = part<QWidget>(*page, "PWMTimeBaseEdit");
+        auto *slot1 = part<QWidget>(*page, "Slot1Box"); // the coil page has one too
+        const int editBottom = edit->mapTo(page, QPoint(0, edit->height())).y();
+        const int slotTop = slot1->mapTo(page, QPoint(0, 0)).y();
+        QVERIFY2(slotTop - editBottom < 30, qPrintable(QString::number(slotTop - editBottom)));
+        QVERIFY(edit->mapTo(page, QPoint(0, 0)).y() < 60);
+    }
+
     // A station that does not answer: one box per read, the built defaults with the LEDs on
     // HSO, the coil page, and nothing written.
     void openingOnAFailingStation_data()

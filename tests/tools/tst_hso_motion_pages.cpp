@@ -33,6 +33,27 @@ std::unique_ptr<Page> shown()
     return hso_fixture::shownPage<Page>(Ip);
 }
 
+template <typename Page>
+std::unique_ptr<QWidget> shownAs(bool refreshed)
+{
+    auto page = shown<Page>();
+    if (refreshed)
+        page->refresh();
+    return page;
+}
+
+// A shown page by name: "motion", "jog", "position" or "home"; refreshed when asked.
+std::unique_ptr<QWidget> shownPage(const QString &name, bool refreshed = false)
+{
+    if (name == QLatin1String("motion"))
+        return shownAs<HSOMotionWidget>(refreshed);
+    if (name == QLatin1String("jog"))
+        return shownAs<HSOMotionJogWidget>(refreshed);
+    if (name == QLatin1String("position"))
+        return shownAs<HSOMotionPositionWidget>(refreshed);
+    return shownAs<HSOMotionHomeWidget>(refreshed);
+}
+
 // Texts a label shows over time, each change once.
 struct Seen
 {
@@ -163,15 +184,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, requests);
         QFETCH(QString, shown_text);
-        std::unique_ptr<QWidget> widget;
-        if (page == "motion")
-            widget = shown<HSOMotionWidget>();
-        else if (page == "jog")
-            widget = shown<HSOMotionJogWidget>();
-        else if (page == "position")
-            widget = shown<HSOMotionPositionWidget>();
-        else
-            widget = shown<HSOMotionHomeWidget>();
+        const std::unique_ptr<QWidget> widget = shownPage(page);
         station.clearRequests();
         auto *line = part<QLineEdit>(*widget, edit.toLatin1().constData());
         line->setFocus();
@@ -181,6 +194,39 @@ private Q_SLOTS:
         QApplication::processEvents();
         QCOMPARE(joined(station.requestTexts()), requests);
         QCOMPARE(line->text(), shown_text);
+    }
+
+    // The read-back after an entry fails: the jog's edits show the limited entry, the others 0.
+    void aFailedReadBackShowsThePreset_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("jog speed") << "jog" << "TargetSpeedEdit" << "5" << "20";
+        QTest::newRow("jog acc/dcc") << "jog" << "ACCDCCEdit" << "70000" << "40000";
+        QTest::newRow("v-bias") << "motion" << "VBaseEdit" << "77" << "0";
+        QTest::newRow("position speed") << "position" << "PulseSpeedEdit" << "5" << "0";
+        QTest::newRow("home acc") << "home" << "HomeACCEdit" << "77" << "0";
+    }
+
+    void aFailedReadBackShowsThePreset()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        const std::unique_ptr<QWidget> widget = shownPage(page);
+        station.answerException(4, 3); // every read refused, the writes go through
+        ModalAnswerer answer;
+        answer.box(QMessageBox::Ok);
+        auto *line = part<QLineEdit>(*widget, edit.toLatin1().constData());
+        line->setFocus();
+        line->clear();
+        QTest::keyClicks(line, typed);
+        QTest::keyClick(line, Qt::Key_Return);
+        QTRY_COMPARE(answer.boxes().size(), 1);
+        QCOMPARE(line->text(), expected);
     }
 
     // ---- runs from start to finish, with the texts seen on the page
@@ -344,6 +390,105 @@ private Q_SLOTS:
     }
 
     // ---- a station lost during a move: one box; polling goes on quietly and picks up again
+
+    // ---- read-outs: each register word as its label shows it after a refresh (untranslated
+    // texts; "-" where the label's table sets no style sheet). The states of a move or homing
+    // under way are the station's own; the runs above show them.
+
+    void readOuts_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("word");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("look");
+        const QString grey = QStringLiteral("color:#808080;");
+        const QString green = QStringLiteral("color:#00A600;");
+        const QString red = QStringLiteral("color:#ae0000;");
+        const QString none;
+        const QString unset = QStringLiteral("-");
+        struct Row
+        {
+            const char *page;
+            int address;
+            int word;
+            const char *label;
+            const char *shown;
+            QString look;
+        };
+        const Row rows[] = {
+            {"jog", reg::JogState, 0, "JogState", "Stop", grey},
+            {"jog", reg::JogState, 1, "JogState", "Pulse output state", green},
+            {"jog", reg::JogState, 2, "JogState", "", none},
+            {"jog", reg::JogState, 3, "JogState", "", none},
+            {"jog", reg::JogState, 4, "JogState", "Operation mode error", red},
+            {"jog", reg::JogState, 5, "JogState", "High speed output type error", red},
+            {"jog", reg::JogState, 6, "JogState", "Target speed error", red},
+            {"jog", reg::JogState, 7, "JogState", "motion mode error", red},
+            {"jog", reg::JogState, 8, "JogState", "", none},
+            {"position", reg::PositionBufferStatus, 0, "BuffStatusText", "Not writable", unset},
+            {"position", reg::PositionBufferStatus, 1, "BuffStatusText", "Writable", unset},
+            {"position", reg::PositionBufferStatus, 2, "BuffStatusText", "", unset},
+            {"position", reg::PositionBufferResponse, 0, "BuffResponseText", "None", grey},
+            {"position", reg::PositionBufferResponse, 1, "BuffResponseText", "Write success", green},
+            {"position", reg::PositionBufferResponse, 2, "BuffResponseText", "Write fail", red},
+            {"position", reg::PositionBufferResponse, 3, "BuffResponseText", "", none},
+            {"position", reg::PositionBufferResponse, 4, "BuffResponseText", "Operation mode error", red},
+            {"position", reg::PositionBufferResponse, 5, "BuffResponseText", "High speed output type error", red},
+            {"position", reg::PositionBufferResponse, 6, "BuffResponseText", "Target speed error", red},
+            {"position", reg::PositionBufferResponse, 7, "BuffResponseText", "Motion mode error", red},
+            {"position", reg::PositionControlState, 0, "ControlStateText", "Stop", grey},
+            {"position", reg::PositionControlState, 1, "ControlStateText", "", none},
+            {"position", reg::PositionControlState, 5, "ControlStateText", "Output finish", green},
+            {"position", reg::PositionControlState, 7, "ControlStateText", "", none},
+            {"home", reg::HomeState, 0, "HomeStatusText", "Stop", grey},
+            {"home", reg::HomeState, 4, "HomeStatusText", "Operation mode error", red},
+            {"home", reg::HomeState, 5, "HomeStatusText", "High speed output type error", red},
+            {"home", reg::HomeState, 6, "HomeStatusText", "Speed error", red},
+            {"home", reg::HomeState, 7, "HomeStatusText", "Motion mode error", red},
+            {"home", reg::HomeState, 8, "HomeStatusText", "", none},
+            {"home", reg::HomeState, 10, "HomeStatusText", "Home point not set", red},
+            {"home", reg::HomeState, 11, "HomeStatusText", "The right limit point is not set", red},
+            {"home", reg::HomeProcess, 0, "ProcessText", "None", unset},
+            {"home", reg::HomeProcess, 1, "ProcessText", "Home complete", unset},
+            {"home", reg::HomeProcess, 2, "ProcessText", "", unset},
+            {"home", reg::HomeDirection, 0, "DirectText", "CW", unset},
+            {"home", reg::HomeDirection, 1, "DirectText", "CCW", unset},
+            {"home", reg::HomeDirection, 2, "DirectText", "", unset},
+        };
+        for (const Row &row : rows) {
+            QTest::addRow("%s %d = %d", row.page, row.address, row.word)
+                << row.page << row.address << row.word << row.label << row.shown << row.look;
+        }
+    }
+
+    void readOuts()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, address);
+        QFETCH(int, word);
+        QFETCH(QString, label);
+        QFETCH(QString, expected);
+        QFETCH(QString, look);
+        station.setRegister(address, uint16_t(word));
+        const std::unique_ptr<QWidget> widget = shownPage(page, true);
+        const QByteArray name = label.toLatin1();
+        QCOMPARE(text(*widget, name.constData()), expected);
+        if (look != QLatin1String("-"))
+            QCOMPARE(style(*widget, name.constData()), look);
+    }
+
+    // A homing mode other than 23 or 26 leaves both mode buttons as they were.
+    void anUnknownHomingModeChecksNoButton()
+    {
+        station.setRegister(reg::HomeMode, 25);
+        auto home = shown<HSOMotionHomeWidget>();
+        home->refresh();
+        QVERIFY(!part<QRadioButton>(*home, "Mode23Button")->isChecked());
+        QVERIFY(!part<QRadioButton>(*home, "Mode26Button")->isChecked());
+        QCOMPARE(text(*home, "HomeStatusText"), QStringLiteral("Stop")); // the page was read
+    }
 
     void aStationLostMidMoveGivesOneBox()
     {

@@ -294,6 +294,24 @@ private Q_SLOTS:
         QTRY_COMPARE(buttonStates(*page, 2), QStringLiteral("100"));
     }
 
+    // A state word the page has no text for shows nothing, uncoloured, and counts as running.
+    void anUnknownStateShowsNothingAndKeepsPolling()
+    {
+        putPwmSlot(1, 60000, 100, 60000); // long enough
+        auto page = pulsePage();
+        QTest::mouseClick(part<QPushButton>(*page, "Slot1StartButton"), Qt::LeftButton);
+        QTRY_COMPARE(stateText(*page, 1), QStringLiteral("Outputting"));
+        station.setRegister(reg::PwmSlot1State, 9);
+        QTRY_COMPARE(stateText(*page, 1), QString());
+        QCOMPARE(stateStyle(*page, 1), QString());
+        QTRY_COMPARE(buttonStates(*page, 1), QStringLiteral("011"));
+        QVERIFY(page->output_running());
+        const int reads = countRequests(station, "fc3 8028");
+        QTest::qWait(350);
+        QVERIFY(countRequests(station, "fc3 8028") > reads); // still polling
+        QCOMPARE(stateText(*page, 1), QString());
+    }
+
     void pauseContinueAndStop()
     {
         putPwmSlot(1, 60000, 100, 60000); // long enough
