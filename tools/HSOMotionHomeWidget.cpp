@@ -165,8 +165,15 @@ void HSOMotionHomeWidget::on_home_state_change()
     const std::shared_ptr<KSTHSOMotionHomeHandle> keep = handle;
     Snapshot s;
     bool read = false;
-    if (!hso_poll::run(this, busy, [&] { read = read_snapshot(*keep, s); }) || !read)
-        return; // a failed tick changes nothing; polling goes on
+    if (!hso_poll::run(this, busy, [&] { read = read_snapshot(*keep, s); }))
+        return;
+    if (!read) {
+        // A station that stopped answering is not polled on: each connect to a silent station
+        // blocks the window. Run reads the state again.
+        ui->HomeRunButton->setText(QStringLiteral("Run"));
+        timer->stop();
+        return;
+    }
     show_status(s);
     if (s.state == StateRunning) {
         ui->HomeRunButton->setText(QStringLiteral("Stop"));

@@ -183,8 +183,16 @@ void HSOMotionPositionWidget::on_pulse_state_change()
     const std::shared_ptr<KSTHSOMotionPositionHandle> keep = handle;
     Snapshot s;
     bool read = false;
-    if (!hso_poll::run(this, busy, [&] { read = read_snapshot(*keep, s); }) || !read)
-        return; // a failed tick changes nothing; polling goes on
+    if (!hso_poll::run(this, busy, [&] { read = read_snapshot(*keep, s); }))
+        return;
+    if (!read) {
+        // A station that stopped answering is not polled on: each connect to a silent station
+        // blocks the window. Start reads the state again.
+        ui->PulseRunButton->setEnabled(true);
+        ui->PulseRunButton->setText(QStringLiteral("Start"));
+        timer->stop();
+        return;
+    }
     show_status(s);
     if (idle(s.control)) {
         ui->PulseRunButton->setEnabled(true);

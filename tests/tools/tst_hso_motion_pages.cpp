@@ -389,7 +389,8 @@ private Q_SLOTS:
         QCOMPARE(part<QPushButton>(*home, "HomeRunButton")->text(), QStringLiteral("Run"));
     }
 
-    // ---- a station lost during a move: one box; polling goes on quietly and picks up again
+    // ---- a station lost during a move: one box, and the page stops polling it (each connect to
+    // a silent station would block the window); Start reads the state again
 
     // ---- read-outs: each register word as its label shows it after a refresh (untranslated
     // texts; "-" where the label's table sets no style sheet). The states of a move or homing
@@ -503,12 +504,13 @@ private Q_SLOTS:
         });
         station.refuseConnections(true);
         QTRY_COMPARE(answer.boxes().size(), 1);
-        QTest::qWait(1500); // a dozen failed ticks after the box
-        QCOMPARE(answer.boxes().size(), 1);
-        QCOMPARE(answer.unexpected(), 0);
+        QTRY_COMPARE(part<QPushButton>(*position, "PulseRunButton")->text(), QStringLiteral("Start"));
         station.refuseConnections(false);
         station.clearRequests();
-        QTRY_VERIFY(countRequests(station, "fc3 8511") > 0); // still polling
+        QTest::qWait(500); // five poll periods: a lost station is not polled on
+        QCOMPARE(countRequests(station, "fc3 8511"), 0);
+        QCOMPARE(answer.boxes().size(), 1);
+        QCOMPARE(answer.unexpected(), 0);
         QCOMPARE(text(*position, "ControlStateText"), QStringLiteral("Current speed output"));
         station.setRegister(reg::PositionCommand, 2);
         station.clearFaults();
