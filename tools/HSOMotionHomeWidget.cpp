@@ -169,9 +169,9 @@ void HSOMotionHomeWidget::on_home_state_change()
         return; // a failed tick changes nothing; polling goes on
     show_status(s);
     if (s.state == StateRunning) {
-        ui->HomeRunButton->setText(QStringLiteral("Stop"));
+        ui->HomeRunButton->setText(tr("Stop"));
     } else {
-        ui->HomeRunButton->setText(QStringLiteral("Run"));
+        ui->HomeRunButton->setText(tr("Run"));
         timer->stop();
     }
 }
