@@ -36,8 +36,8 @@ HSOMotionHomeWidget::HSOMotionHomeWidget(QWidget *parent)
         edit->setValidator(new QRegularExpressionValidator(digits, edit));
     install_information_label(
         ui->SideTips,
-        QStringLiteral("23: \"At the negative side of the Home sensor for motion control homing completion.\"\n"
-                       "26: \"At the positive side of the Home sensor for motion control homing completion.\""),
+        tr("23: \"At the negative side of the Home sensor for motion control homing completion.\"\n"
+           "26: \"At the positive side of the Home sensor for motion control homing completion.\""),
         Qt::transparent);
 }
 

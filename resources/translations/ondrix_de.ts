@@ -1303,7 +1303,7 @@
         </message>
         <message>
             <source>Process :</source>
-            <translation>Ablauf:</translation>
+            <translation>Fortschritt:</translation>
         </message>
         <message>
             <source>Direction :</source>
@@ -1328,6 +1328,12 @@
         <message>
             <source>Stop</source>
             <translation>Stoppen</translation>
+        </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "Referenzfahrt endet auf der negativen Seite des Referenzschalters."
+26: "Referenzfahrt endet auf der positiven Seite des Referenzschalters."</translation>
         </message>
     </context>
     <context>
@@ -1494,6 +1500,18 @@
             <source>Set slot2 as motion function</source>
             <translation>Steckplatz 2 als Bewegungsfunktion</translation>
         </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>Steckplatz I, Eingang 10 ist als Referenzschalter gesetzt
+Steckplatz I, Eingang 11 ist als Not-Halt gesetzt</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>Steckplatz II, Eingang 10 ist als linker Endschalter gesetzt
+Steckplatz II, Eingang 11 ist als rechter Endschalter gesetzt</translation>
+        </message>
     </context>
     <context>
         <name>HSOPulseOutputWidget</name>
@@ -1531,7 +1549,7 @@
         </message>
         <message>
             <source>Cycle :</source>
-            <translation>Periode:</translation>
+            <translation>Periodendauer:</translation>
         </message>
         <message>
             <source>0</source>

@@ -1303,7 +1303,7 @@
         </message>
         <message>
             <source>Process :</source>
-            <translation>Proceso:</translation>
+            <translation>Progreso:</translation>
         </message>
         <message>
             <source>Direction :</source>
@@ -1328,6 +1328,12 @@
         <message>
             <source>Stop</source>
             <translation>Detener</translation>
+        </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "La búsqueda de origen termina en el lado negativo del sensor de origen."
+26: "La búsqueda de origen termina en el lado positivo del sensor de origen."</translation>
         </message>
     </context>
     <context>
@@ -1493,6 +1499,18 @@
         <message>
             <source>Set slot2 as motion function</source>
             <translation>Ranura 2 como función de movimiento</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>Ranura I, punto de entrada 10 asignado a la función de origen
+Ranura I, punto de entrada 11 asignado a la función de parada de emergencia</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>Ranura II, punto de entrada 10 asignado a la función de límite izquierdo
+Ranura II, punto de entrada 11 asignado a la función de límite derecho</translation>
         </message>
     </context>
     <context>

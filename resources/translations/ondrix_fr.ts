@@ -1303,7 +1303,7 @@
         </message>
         <message>
             <source>Process :</source>
-            <translation>Déroulement :</translation>
+            <translation>Progression :</translation>
         </message>
         <message>
             <source>Direction :</source>
@@ -1328,6 +1328,12 @@
         <message>
             <source>Stop</source>
             <translation>Arrêter</translation>
+        </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23 : "La prise d'origine se termine du côté négatif du capteur d'origine."
+26 : "La prise d'origine se termine du côté positif du capteur d'origine."</translation>
         </message>
     </context>
     <context>
@@ -1493,6 +1499,18 @@
         <message>
             <source>Set slot2 as motion function</source>
             <translation>Emplacement 2 comme fonction de mouvement</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>Emplacement I, point d'entrée 10 affecté à la fonction d'origine
+Emplacement I, point d'entrée 11 affecté à la fonction d'arrêt d'urgence</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>Emplacement II, point d'entrée 10 affecté à la fonction de fin de course gauche
+Emplacement II, point d'entrée 11 affecté à la fonction de fin de course droite</translation>
         </message>
     </context>
     <context>

@@ -1329,12 +1329,18 @@
             <source>Stop</source>
             <translation>Arresta</translation>
         </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "La ricerca dello zero termina sul lato negativo del sensore di zero."
+26: "La ricerca dello zero termina sul lato positivo del sensore di zero."</translation>
+        </message>
     </context>
     <context>
         <name>HSOMotionJogWidget</name>
         <message>
             <source>Jog</source>
-            <translation>Jog (movimento a impulsi)</translation>
+            <translation>Marcia a impulsi</translation>
         </message>
         <message>
             <source>Start</source>
@@ -1350,7 +1356,7 @@
         </message>
         <message>
             <source>Jog State :</source>
-            <translation>Stato del jog:</translation>
+            <translation>Stato marcia a impulsi:</translation>
         </message>
         <message>
             <source>Current Speed :</source>
@@ -1464,7 +1470,7 @@
         </message>
         <message>
             <source>Jog</source>
-            <translation>Jog (movimento a impulsi)</translation>
+            <translation>Marcia a impulsi</translation>
         </message>
         <message>
             <source>Position</source>
@@ -1493,6 +1499,18 @@
         <message>
             <source>Set slot2 as motion function</source>
             <translation>Slot 2 come funzione di movimento</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>Slot I, punto di ingresso 10 impostato come funzione di zero
+Slot I, punto di ingresso 11 impostato come funzione di arresto di emergenza</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>Slot II, punto di ingresso 10 impostato come funzione di finecorsa sinistro
+Slot II, punto di ingresso 11 impostato come funzione di finecorsa destro</translation>
         </message>
     </context>
     <context>

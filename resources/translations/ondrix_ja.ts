@@ -1329,6 +1329,12 @@
             <source>Stop</source>
             <translation>停止</translation>
         </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "原点センサの負方向側で原点復帰を完了します。"
+26: "原点センサの正方向側で原点復帰を完了します。"</translation>
+        </message>
     </context>
     <context>
         <name>HSOMotionJogWidget</name>
@@ -1493,6 +1499,18 @@
         <message>
             <source>Set slot2 as motion function</source>
             <translation>スロット2をモーション機能に設定</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>スロットI 入力点10 は原点機能に設定されます
+スロットI 入力点11 は非常停止機能に設定されます</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>スロットII 入力点10 は左リミット機能に設定されます
+スロットII 入力点11 は右リミット機能に設定されます</translation>
         </message>
     </context>
     <context>

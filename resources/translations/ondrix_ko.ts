@@ -1287,11 +1287,11 @@
         </message>
         <message>
             <source>Positive side</source>
-            <translation>양방향 측</translation>
+            <translation>양의 방향 측</translation>
         </message>
         <message>
             <source>Negative side</source>
-            <translation>음방향 측</translation>
+            <translation>음의 방향 측</translation>
         </message>
         <message>
             <source>Status :</source>
@@ -1328,6 +1328,12 @@
         <message>
             <source>Stop</source>
             <translation>정지</translation>
+        </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "원점 센서의 음의 방향 측에서 원점 복귀를 완료합니다."
+26: "원점 센서의 양의 방향 측에서 원점 복귀를 완료합니다."</translation>
         </message>
     </context>
     <context>
@@ -1493,6 +1499,18 @@
         <message>
             <source>Set slot2 as motion function</source>
             <translation>슬롯 2를 모션 기능으로 설정</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>슬롯 I 입력점 10은 원점 기능으로 설정됩니다
+슬롯 I 입력점 11은 비상 정지 기능으로 설정됩니다</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>슬롯 II 입력점 10은 왼쪽 리밋 기능으로 설정됩니다
+슬롯 II 입력점 11은 오른쪽 리밋 기능으로 설정됩니다</translation>
         </message>
     </context>
     <context>

@@ -1303,7 +1303,7 @@
         </message>
         <message>
             <source>Process :</source>
-            <translation>Przebieg:</translation>
+            <translation>Postęp:</translation>
         </message>
         <message>
             <source>Direction :</source>
@@ -1328,6 +1328,12 @@
         <message>
             <source>Stop</source>
             <translation>Zatrzymaj</translation>
+        </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "Bazowanie kończy się po ujemnej stronie czujnika bazowania."
+26: "Bazowanie kończy się po dodatniej stronie czujnika bazowania."</translation>
         </message>
     </context>
     <context>
@@ -1493,6 +1499,18 @@
         <message>
             <source>Set slot2 as motion function</source>
             <translation>Gniazdo 2 jako funkcja ruchu</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>Gniazdo I, punkt wejścia 10 ustawiony jako funkcja bazowania
+Gniazdo I, punkt wejścia 11 ustawiony jako funkcja zatrzymania awaryjnego</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>Gniazdo II, punkt wejścia 10 ustawiony jako funkcja lewej krańcówki
+Gniazdo II, punkt wejścia 11 ustawiony jako funkcja prawej krańcówki</translation>
         </message>
     </context>
     <context>

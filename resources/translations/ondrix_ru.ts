@@ -1329,6 +1329,12 @@
             <source>Stop</source>
             <translation>Стоп</translation>
         </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "Выход в исходную точку завершается с отрицательной стороны датчика исходной точки."
+26: "Выход в исходную точку завершается с положительной стороны датчика исходной точки."</translation>
+        </message>
     </context>
     <context>
         <name>HSOMotionJogWidget</name>
@@ -1493,6 +1499,18 @@
         <message>
             <source>Set slot2 as motion function</source>
             <translation>Слот 2 как функция движения</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>Слот I, точка входа 10 назначена функцией исходной точки
+Слот I, точка входа 11 назначена функцией аварийного останова</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>Слот II, точка входа 10 назначена функцией левого концевика
+Слот II, точка входа 11 назначена функцией правого концевика</translation>
         </message>
     </context>
     <context>

@@ -1329,6 +1329,12 @@
             <source>Stop</source>
             <translation>Durdur</translation>
         </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "Referans noktasına dönüş, referans sensörünün negatif tarafında tamamlanır."
+26: "Referans noktasına dönüş, referans sensörünün pozitif tarafında tamamlanır."</translation>
+        </message>
     </context>
     <context>
         <name>HSOMotionJogWidget</name>
@@ -1493,6 +1499,18 @@
         <message>
             <source>Set slot2 as motion function</source>
             <translation>Yuva 2'yi hareket işlevi olarak ayarla</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>Yuva I, giriş noktası 10 referans işlevine atanır
+Yuva I, giriş noktası 11 acil durdurma işlevine atanır</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>Yuva II, giriş noktası 10 sol limit işlevine atanır
+Yuva II, giriş noktası 11 sağ limit işlevine atanır</translation>
         </message>
     </context>
     <context>

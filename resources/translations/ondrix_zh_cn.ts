@@ -1329,6 +1329,12 @@
             <source>Stop</source>
             <translation>停止</translation>
         </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "在原点传感器的负方向侧完成运动控制回原点。"
+26: "在原点传感器的正方向侧完成运动控制回原点。"</translation>
+        </message>
     </context>
     <context>
         <name>HSOMotionJogWidget</name>
@@ -1493,6 +1499,18 @@
         <message>
             <source>Set slot2 as motion function</source>
             <translation>将插槽2设为运动功能</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>插槽 I 输入点 10 设为原点功能
+插槽 I 输入点 11 设为急停功能</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>插槽 II 输入点 10 设为左限位功能
+插槽 II 输入点 11 设为右限位功能</translation>
         </message>
     </context>
     <context>

@@ -1329,6 +1329,12 @@
             <source>Stop</source>
             <translation>停止</translation>
         </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "在原點感測器的負方向側完成運動控制回原點。"
+26: "在原點感測器的正方向側完成運動控制回原點。"</translation>
+        </message>
     </context>
     <context>
         <name>HSOMotionJogWidget</name>
@@ -1493,6 +1499,18 @@
         <message>
             <source>Set slot2 as motion function</source>
             <translation>將插槽2設為運動功能</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>插槽 I 輸入點 10 設為原點功能
+插槽 I 輸入點 11 設為急停功能</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>插槽 II 輸入點 10 設為左極限功能
+插槽 II 輸入點 11 設為右極限功能</translation>
         </message>
     </context>
     <context>
