@@ -6,15 +6,6 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ExportTagDlg", text);
-}
-
-} // namespace
-
 AssemblySizeEnhancement::AssemblySizeEnhancement(const NetworkAdapter::network_adapter_t &coupler,
                                                  QWidget *parent)
     : coupler(coupler), parent(parent)
@@ -33,7 +24,9 @@ QString AssemblySizeEnhancement::coupler_ip() const
 
 QString AssemblySizeEnhancement::offlineText() const
 {
-    return tr("%1(%2): Is offline, device need use special commands to enable.").arg(coupler_name(), coupler_ip());
+    return QCoreApplication::translate("ExportTagDlg",
+                                       "%1(%2): Is offline, device need use special commands to enable.")
+        .arg(coupler_name(), coupler_ip());
 }
 
 bool AssemblySizeEnhancement::isOnline() const
@@ -61,7 +54,8 @@ void AssemblySizeEnhancement::apply(bool enabled) const
     if (enabled && isEnabled) {
         remote_io_utils::show_message(
             parent, QMessageBox::Information,
-            tr("%1(%2): Is already enable EIP assembly size enhancement.").arg(coupler_name(), coupler_ip()));
+            QCoreApplication::translate("ExportTagDlg", "%1(%2): Is already enable EIP assembly size enhancement.")
+                .arg(coupler_name(), coupler_ip()));
     } else if (enabled) {
         enable(*connection);
     } else if (isEnabled) {
@@ -71,14 +65,16 @@ void AssemblySizeEnhancement::apply(bool enabled) const
 
 void AssemblySizeEnhancement::enable(tvr_modbus &connection) const
 {
-    change(connection, EnableWord, tr("Enable EIP Assembly Size Enhancement for the Kesto."),
-           tr("Enable EIP assembly size enhancement failed. Target: %1(%2)"));
+    change(connection, EnableWord,
+           QCoreApplication::translate("ExportTagDlg", "Enable EIP Assembly Size Enhancement for the Kesto."),
+           QCoreApplication::translate("ExportTagDlg", "Enable EIP assembly size enhancement failed. Target: %1(%2)"));
 }
 
 void AssemblySizeEnhancement::disable(tvr_modbus &connection) const
 {
-    change(connection, 0, tr("Disable EIP assembly size enhancement?"),
-           tr("Disable EIP assembly size enhancement failed. Target: %1(%2)"));
+    change(connection, 0,
+           QCoreApplication::translate("ExportTagDlg", "Disable EIP assembly size enhancement?"),
+           QCoreApplication::translate("ExportTagDlg", "Disable EIP assembly size enhancement failed. Target: %1(%2)"));
 }
 
 void AssemblySizeEnhancement::change(tvr_modbus &connection, quint16 word, const QString &question,

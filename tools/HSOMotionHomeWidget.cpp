@@ -36,8 +36,8 @@ HSOMotionHomeWidget::HSOMotionHomeWidget(QWidget *parent)
         edit->setValidator(new QRegularExpressionValidator(digits, edit));
     install_information_label(
         ui->SideTips,
-        QStringLiteral("23: \"At the negative side of the Home sensor for motion control homing completion.\"\n"
-                       "26: \"At the positive side of the Home sensor for motion control homing completion.\""),
+        tr("23: \"At the negative side of the Home sensor for motion control homing completion.\"\n"
+           "26: \"At the positive side of the Home sensor for motion control homing completion.\""),
         Qt::transparent);
 }
 
@@ -176,9 +176,9 @@ void HSOMotionHomeWidget::on_home_state_change()
     }
     show_status(s);
     if (s.state == StateRunning) {
-        ui->HomeRunButton->setText(QStringLiteral("Stop"));
+        ui->HomeRunButton->setText(tr("Stop"));
     } else {
-        ui->HomeRunButton->setText(QStringLiteral("Run"));
+        ui->HomeRunButton->setText(tr("Run"));
         timer->stop();
     }
 }

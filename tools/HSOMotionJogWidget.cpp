@@ -143,9 +143,9 @@ void HSOMotionJogWidget::on_jog_state_change()
     else
         running = false;
     if (read && state == JogRunning) {
-        ui->RunButton->setText(QStringLiteral("Stop"));
+        ui->RunButton->setText(tr("Stop"));
     } else {
-        ui->RunButton->setText(QStringLiteral("Start"));
+        ui->RunButton->setText(tr("Start"));
         timer->stop();
     }
 }

@@ -196,13 +196,13 @@ void HSOMotionPositionWidget::on_pulse_state_change()
     show_status(s);
     if (idle(s.control)) {
         ui->PulseRunButton->setEnabled(true);
-        ui->PulseRunButton->setText(QStringLiteral("Start"));
+        ui->PulseRunButton->setText(tr("Start"));
         timer->stop();
     } else if (moving(s.control)) {
         ui->PulseRunButton->setEnabled(true);
-        ui->PulseRunButton->setText(QStringLiteral("Stop"));
+        ui->PulseRunButton->setText(tr("Stop"));
     } else if (s.control == ControlStopping) {
         ui->PulseRunButton->setEnabled(false);
-        ui->PulseRunButton->setText(QStringLiteral("Stop"));
+        ui->PulseRunButton->setText(tr("Stop"));
     }
 }

@@ -26,12 +26,12 @@ HSOMotionWidget::HSOMotionWidget(QWidget *parent)
     ui->VBaseEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ui->VBaseEdit));
     install_information_label(ui->Slot1PointTips,
-                              QStringLiteral("Slot I Input Point 10 is set home function\n"
-                                             "Slot I Input Point 11 is set emergency stop function"),
+                              tr("Slot I Input Point 10 is set home function\n"
+                                 "Slot I Input Point 11 is set emergency stop function"),
                               Qt::transparent);
     install_information_label(ui->Slot2PointTips,
-                              QStringLiteral("Slot II Input Point 10 is set left limit function\n"
-                                             "Slot II Input Point 11 is set right limit function"),
+                              tr("Slot II Input Point 10 is set left limit function\n"
+                                 "Slot II Input Point 11 is set right limit function"),
                               Qt::transparent);
 }
 

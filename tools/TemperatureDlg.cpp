@@ -29,7 +29,7 @@ namespace {
 
 const QString folder_key = QStringLiteral("Settings/temperature_filepath");
 const QString template_file = QStringLiteral("pt100_mode.csv");
-const char *const file_filter = "Comma-Separated Values(*.csv);; All files (*.*)";
+const char *const file_filter = QT_TRANSLATE_NOOP("TemperatureDlg", "Comma-Separated Values(*.csv);; All files (*.*)");
 
 const TemperatureModeEntry *mode_entry(qint16 mode)
 {

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
     <context>
+        <name>AboutDlg</name>
+        <message>
+            <source>About Ondrix</source>
+            <translation>Über Ondrix</translation>
+        </message>
+        <message>
+            <source>Engineering tool for Kesto remote I/O</source>
+            <translation>Engineering-Werkzeug für Kesto-Remote-I/O</translation>
+        </message>
+        <message>
+            <source>Copyright (C) Tavrel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source> Version </source>
+            <translation> Version </translation>
+        </message>
+        <message>
+            <source>Third-party Licenses...</source>
+            <translation>Lizenzen von Drittanbietern...</translation>
+        </message>
+    </context>
+    <context>
         <name>AddModuleDlg</name>
         <message>
             <source>Add Module</source>
@@ -202,10 +229,6 @@
         <message>
             <source>Parameter '%1' has no access method and is not uploaded. Target: %2</source>
             <translation>Für den Parameter '%1' gibt es keine Zugriffsart; er wird nicht aus dem Gerät gelesen. Ziel: %2</translation>
-        </message>
-        <message>
-            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
-            <translation>Vorgang fehlgeschlagen. Das Kopplerprofil enthält keinen Parameter '%1'. Ziel: %2</translation>
         </message>
         <message>
             <source>Product Code</source>
@@ -1191,6 +1214,362 @@
         <message>
             <source>Successfully export %1 file(s) '%2' in the folder '%3'</source>
             <translation>%1 Datei(en) '%2' erfolgreich in den Ordner '%3' exportiert</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Beenden</translation>
+        </message>
+        <message>
+            <source>MinRev :</source>
+            <translation>Min. Rev.:</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is offline, device need use special commands to enable.</source>
+            <translation>%1(%2): Ist offline; das Gerät muss über Sonderbefehle aktiviert werden.</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is already enable EIP assembly size enhancement.</source>
+            <translation>%1(%2): Die erweiterte EIP-Assembly-Größe ist bereits aktiviert.</translation>
+        </message>
+        <message>
+            <source>Enable EIP Assembly Size Enhancement for the Kesto.</source>
+            <translation>Erweiterte EIP-Assembly-Größe für den Kesto aktivieren.</translation>
+        </message>
+        <message>
+            <source>Enable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>Die erweiterte EIP-Assembly-Größe konnte nicht aktiviert werden. Ziel: %1(%2)</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement?</source>
+            <translation>Erweiterte EIP-Assembly-Größe deaktivieren?</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>Die erweiterte EIP-Assembly-Größe konnte nicht deaktiviert werden. Ziel: %1(%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOCoilOnOffWidget</name>
+        <message>
+            <source>Coil On Off</source>
+            <translation>Spule ein/aus</translation>
+        </message>
+        <message>
+            <source>Slot1</source>
+            <translation>Steckplatz 1</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>EIN</translation>
+        </message>
+        <message>
+            <source>OFF</source>
+            <translation>AUS</translation>
+        </message>
+        <message>
+            <source>Slot2</source>
+            <translation>Steckplatz 2</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionHomeWidget</name>
+        <message>
+            <source>Home</source>
+            <translation>Referenzfahrt</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>Ausführen</translation>
+        </message>
+        <message>
+            <source>Positive side</source>
+            <translation>Positive Seite</translation>
+        </message>
+        <message>
+            <source>Negative side</source>
+            <translation>Negative Seite</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>Status:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Aktuelle Geschwindigkeit:</translation>
+        </message>
+        <message>
+            <source>Process :</source>
+            <translation>Fortschritt:</translation>
+        </message>
+        <message>
+            <source>Direction :</source>
+            <translation>Richtung:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Geschwindigkeit:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>Beschleunigung:</translation>
+        </message>
+        <message>
+            <source>DEC :</source>
+            <translation>Verzögerung:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stoppen</translation>
+        </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "Referenzfahrt endet auf der negativen Seite des Referenzschalters."
+26: "Referenzfahrt endet auf der positiven Seite des Referenzschalters."</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionJogWidget</name>
+        <message>
+            <source>Jog</source>
+            <translation>Tippbetrieb</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Starten</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Vorwärts</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>Rückwärts</translation>
+        </message>
+        <message>
+            <source>Jog State :</source>
+            <translation>Tippbetriebszustand:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Aktuelle Geschwindigkeit:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Geschwindigkeit:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC/DCC :</source>
+            <translation>Beschleunigung/Verzögerung:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stoppen</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionPositionWidget</name>
+        <message>
+            <source>Position</source>
+            <translation>Positionierung</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Starten</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>Status:</translation>
+        </message>
+        <message>
+            <source>Command Response :</source>
+            <translation>Befehlsantwort:</translation>
+        </message>
+        <message>
+            <source>Position control status :</source>
+            <translation>Status der Positionsregelung:</translation>
+        </message>
+        <message>
+            <source>Pulse number :</source>
+            <translation>Impulszahl:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Aktuelle Geschwindigkeit:</translation>
+        </message>
+        <message>
+            <source>Pulse Amount :</source>
+            <translation>Impulsmenge:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Geschwindigkeit:</translation>
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>Beschleunigung:</translation>
+        </message>
+        <message>
+            <source>DCC :</source>
+            <translation>Verzögerung:</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Vorwärts</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>Rückwärts</translation>
+        </message>
+        <message>
+            <source>Blending</source>
+            <translation>Überschleifen</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stoppen</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionWidget</name>
+        <message>
+            <source>Motion</source>
+            <translation>Bewegung</translation>
+        </message>
+        <message>
+            <source>Output Mode</source>
+            <translation>Ausgangsmodus</translation>
+        </message>
+        <message>
+            <source>CW/CCW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pulse/DIR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Mode</source>
+            <translation>Bewegungsmodus</translation>
+        </message>
+        <message>
+            <source>Jog</source>
+            <translation>Tippbetrieb</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Positionierung</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Referenzfahrt</translation>
+        </message>
+        <message>
+            <source>V-Bias :</source>
+            <translation>Startgeschwindigkeit:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>High-speed input point is set as motion function</source>
+            <translation>Hochgeschwindigkeitseingang als Bewegungsfunktion</translation>
+        </message>
+        <message>
+            <source>Set slot1 as motion function</source>
+            <translation>Steckplatz 1 als Bewegungsfunktion</translation>
+        </message>
+        <message>
+            <source>Set slot2 as motion function</source>
+            <translation>Steckplatz 2 als Bewegungsfunktion</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>Steckplatz I, Eingang 10 ist als Referenzschalter gesetzt
+Steckplatz I, Eingang 11 ist als Not-Halt gesetzt</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>Steckplatz II, Eingang 10 ist als linker Endschalter gesetzt
+Steckplatz II, Eingang 11 ist als rechter Endschalter gesetzt</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOPulseOutputWidget</name>
+        <message>
+            <source>PWM Output</source>
+            <translation>PWM-Ausgang</translation>
+        </message>
+        <message>
+            <source>PWM Time-Base :</source>
+            <translation>PWM-Zeitbasis:</translation>
+        </message>
+        <message>
+            <source>1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Slot1 PWM</source>
+            <translation>PWM Steckplatz 1</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Starten</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stoppen</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pausieren</translation>
+        </message>
+        <message>
+            <source>State :</source>
+            <translation>Zustand:</translation>
+        </message>
+        <message>
+            <source>Cycle :</source>
+            <translation>Periodendauer:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width :</source>
+            <translation>Pulsbreite:</translation>
+        </message>
+        <message>
+            <source>Pulse Number :</source>
+            <translation>Impulszahl:</translation>
+        </message>
+        <message>
+            <source>Slot2 PWM</source>
+            <translation>PWM Steckplatz 2</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Fortsetzen</translation>
         </message>
     </context>
     <context>
@@ -2651,6 +3030,65 @@
         </message>
     </context>
     <context>
+        <name>KSTHsoExecuteDialog</name>
+        <message>
+            <source>High Speed Output Settings</source>
+            <translation>Einstellungen des Hochgeschwindigkeitsausgangs</translation>
+        </message>
+        <message>
+            <source>Operation State</source>
+            <translation>Betriebszustand</translation>
+        </message>
+        <message>
+            <source>Init Mode</source>
+            <translation>Initialisierungsmodus</translation>
+        </message>
+        <message>
+            <source>Pre-operation Mode</source>
+            <translation>Vorbetriebsmodus</translation>
+        </message>
+        <message>
+            <source>Operation Mode</source>
+            <translation>Betriebsmodus</translation>
+        </message>
+        <message>
+            <source>Led Setting</source>
+            <translation>LED-Einstellung</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to Input0/Input1</source>
+            <translation>LED IN0/IN1 zeigt Eingang 0/Eingang 1</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to HSO1/HSO2</source>
+            <translation>LED IN0/IN1 zeigt HSO1/HSO2</translation>
+        </message>
+        <message>
+            <source>Current Mode :</source>
+            <translation>Aktueller Modus:</translation>
+        </message>
+        <message>
+            <source>Coil On Off</source>
+            <translation>Spule ein/aus</translation>
+        </message>
+        <message>
+            <source>PWM output</source>
+            <translation>PWM-Ausgang</translation>
+        </message>
+        <message>
+            <source>Motion</source>
+            <translation>Bewegung</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>A high speed output is still running. Close and leave it running?</source>
+            <translation>Ein Hochgeschwindigkeitsausgang läuft noch. Schließen und weiterlaufen lassen?</translation>
+        </message>
+    </context>
+    <context>
         <name>KSTXmlParser</name>
         <message>
             <source>at line %1</source>
@@ -2718,6 +3156,45 @@
         </message>
     </context>
     <context>
+        <name>ModbusInfoDialog</name>
+        <message>
+            <source>Modbus address information</source>
+            <translation>Modbus-Adressinformationen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Read function code</source>
+            <translation>Funktionscode Lesen</translation>
+        </message>
+        <message>
+            <source>Write function code</source>
+            <translation>Funktionscode Schreiben</translation>
+        </message>
+        <message>
+            <source>0 base hex address</source>
+            <translation>Adresse ab 0 (hexadezimal)</translation>
+        </message>
+        <message>
+            <source>0 base dec address</source>
+            <translation>Adresse ab 0 (dezimal)</translation>
+        </message>
+        <message>
+            <source>1 base hex address</source>
+            <translation>Adresse ab 1 (hexadezimal)</translation>
+        </message>
+        <message>
+            <source>1 base dec address</source>
+            <translation>Adresse ab 1 (dezimal)</translation>
+        </message>
+        <message>
+            <source>Bit offset</source>
+            <translation>Bitversatz</translation>
+        </message>
+    </context>
+    <context>
         <name>ModbusParameterAddress</name>
         <message>
             <source>Value is not valid decimal format or range is out of %1~%2</source>
@@ -2738,6 +3215,75 @@
         <message>
             <source>Value should be float format.</source>
             <translation>Der Wert muss eine Gleitkommazahl sein.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModelParameterSelectDlg</name>
+        <message>
+            <source>Channel Select</source>
+            <translation>Kanalauswahl</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Alle auswählen</translation>
+        </message>
+        <message>
+            <source>Unselect All</source>
+            <translation>Auswahl aufheben</translation>
+        </message>
+        <message>
+            <source>Modbus TCP slave version :</source>
+            <translation>Version des Modbus-TCP-Slaves:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Init</source>
+            <translation>Initialisierung</translation>
+        </message>
+        <message>
+            <source>In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>In CodeSys sind höchstens 20 Initialisierungen je Modbus-Slave möglich.</translation>
+        </message>
+        <message>
+            <source>Choose location to save PLCOpenXML file</source>
+            <translation>Speicherort der PLCOpenXML-Datei wählen</translation>
+        </message>
+        <message>
+            <source>PLCOpenXML(*.xml);; All files (*.*)</source>
+            <translation>PLCOpenXML-Datei (*.xml);; Alle Dateien (*.*)</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the channel limit, the max number of channel is 127</source>
+            <translation>%1 überschreitet die Kanalgrenze; höchstens 127 Kanäle sind möglich</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the inits limit
+ In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>%1 überschreitet die Grenze der Initialisierungen
+ In CodeSys sind höchstens 20 Initialisierungen je Modbus-Slave möglich.</translation>
+        </message>
+        <message>
+            <source>Successfully export file</source>
+            <translation>Die Datei wurde exportiert</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>Die Datei konnte nicht geschrieben werden</translation>
+        </message>
+        <message>
+            <source>No files has been exported!</source>
+            <translation>Es wurden keine Dateien exportiert!</translation>
         </message>
     </context>
     <context>
@@ -2814,6 +3360,17 @@
         </message>
     </context>
     <context>
+        <name>OndrixApplication</name>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'.</source>
+            <translation>Vorgang fehlgeschlagen. Das Kopplerprofil hat keinen Parameter '%1'.</translation>
+        </message>
+        <message>
+            <source>Operation failed. %1</source>
+            <translation>Vorgang fehlgeschlagen. %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ParameterTreeWidget</name>
         <message>
             <source>Update project value failed. Reason: %1. Target: %2, %3</source>
@@ -2850,6 +3407,25 @@
             <source>Offline and online configuration is different. Please correct problems according to next dialog.</source>
             <translation>Offline- und Online-Konfiguration unterscheiden sich. Bitte beheben Sie die Abweichungen im folgenden Dialog.</translation>
         </message>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
+            <translation>Vorgang fehlgeschlagen. Das Kopplerprofil enthält keinen Parameter '%1'. Ziel: %2</translation>
+        </message>
+        <message>
+            <source>Temperatrue</source>
+            <translation>Temperatur</translation>
+        </message>
+        <message>
+            <source>Analog</source>
+            <translation>Analogwert</translation>
+        </message>
+    </context>
+    <context>
+        <name>QtTemperatureChart</name>
+        <message>
+            <source>Temperature/Analog Chart</source>
+            <translation>Temperatur-/Analogwert-Diagramm</translation>
+        </message>
     </context>
     <context>
         <name>RemoteModifyIP</name>
@@ -2876,6 +3452,64 @@
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialCommandDlg</name>
+        <message>
+            <source>Special Commands</source>
+            <translation>Sonderbefehle</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Senden</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Do you want to send command "%1"</source>
+            <translation>Möchten Sie den Befehl "%1" senden?</translation>
+        </message>
+        <message>
+            <source>Send command "%1" failed. Target: %2</source>
+            <translation>Der Befehl "%1" konnte nicht gesendet werden. Ziel: %2</translation>
+        </message>
+        <message>
+            <source>Send command "%1" successfully. Target: %2</source>
+            <translation>Der Befehl "%1" wurde gesendet. Ziel: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>StationMonitor</name>
+        <message>
+            <source>Failed to start monitoring. %1</source>
+            <translation>Die Überwachung konnte nicht gestartet werden. %1</translation>
+        </message>
+        <message>
+            <source>Do you want to stop monitoring?</source>
+            <translation>Möchten Sie die Überwachung beenden?</translation>
+        </message>
+        <message>
+            <source>There has at least two network coupler has same IP. Target: %1</source>
+            <translation>Mindestens zwei Netzwerkkoppler haben dieselbe IP-Adresse. Ziel: %1</translation>
+        </message>
+        <message>
+            <source>Online setting is different to project setting. Target: %1</source>
+            <translation>Die Online-Einstellung weicht von der Projekteinstellung ab. Ziel: %1</translation>
+        </message>
+        <message>
+            <source>Connection failed. Target: %1</source>
+            <translation>Verbindung fehlgeschlagen. Ziel: %1</translation>
+        </message>
+        <message>
+            <source>Monitor is started.</source>
+            <translation>Die Überwachung wurde gestartet.</translation>
+        </message>
+        <message>
+            <source>Monitoring is stopped.</source>
+            <translation>Die Überwachung wurde beendet.</translation>
         </message>
     </context>
     <context>
@@ -3353,34 +3987,6 @@
             <translation>Der Name darf nicht leer sein.</translation>
         </message>
         <message>
-            <source>Failed to start monitoring. %1</source>
-            <translation>Die Überwachung konnte nicht gestartet werden. %1</translation>
-        </message>
-        <message>
-            <source>Do you want to stop monitoring?</source>
-            <translation>Möchten Sie die Überwachung beenden?</translation>
-        </message>
-        <message>
-            <source>There has at least two network coupler has same IP. Target: %1</source>
-            <translation>Mindestens zwei Netzwerkkoppler haben dieselbe IP-Adresse. Ziel: %1</translation>
-        </message>
-        <message>
-            <source>Online setting is different to project setting. Target: %1</source>
-            <translation>Die Online-Einstellung weicht von der Projekteinstellung ab. Ziel: %1</translation>
-        </message>
-        <message>
-            <source>Connection failed. Target: %1</source>
-            <translation>Verbindung fehlgeschlagen. Ziel: %1</translation>
-        </message>
-        <message>
-            <source>Monitor is started.</source>
-            <translation>Die Überwachung wurde gestartet.</translation>
-        </message>
-        <message>
-            <source>Monitoring is stopped.</source>
-            <translation>Die Überwachung wurde beendet.</translation>
-        </message>
-        <message>
             <source>Parse Kesto.xml failed.</source>
             <translation>Kesto.xml konnte nicht gelesen werden.</translation>
         </message>
@@ -3594,6 +4200,185 @@
         </message>
     </context>
     <context>
+        <name>TemperatureDlg</name>
+        <message>
+            <source>Temperature Dialog</source>
+            <translation>Temperaturtabelle</translation>
+        </message>
+        <message>
+            <source>Mode:</source>
+            <translation>Modus:</translation>
+        </message>
+        <message>
+            <source>Temperature Value</source>
+            <translation>Temperaturwert</translation>
+        </message>
+        <message>
+            <source>Analog Value</source>
+            <translation>Analogwert</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Datei</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importieren</translation>
+        </message>
+        <message>
+            <source>Export template</source>
+            <translation>Vorlage exportieren</translation>
+        </message>
+        <message>
+            <source>Load pre-defined temp. table</source>
+            <translation>Vordefinierte Temperaturtabelle laden</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Laden</translation>
+        </message>
+        <message>
+            <source>PC &lt;-&gt; Analog module</source>
+            <translation>PC &lt;-&gt; Analogmodul</translation>
+        </message>
+        <message>
+            <source>Module-&gt;PC</source>
+            <translation>Modul-&gt;PC</translation>
+        </message>
+        <message>
+            <source>PC-&gt;Module</source>
+            <translation>PC-&gt;Modul</translation>
+        </message>
+        <message>
+            <source>Failed to parse float number %1</source>
+            <translation>Die Gleitkommazahl %1 konnte nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>Upload successfully. But no mapping table found.</source>
+            <translation>Aus dem Modul gelesen, aber keine Zuordnungstabelle gefunden.</translation>
+        </message>
+        <message>
+            <source>Please follow the instruction below :</source>
+            <translation>Bitte gehen Sie wie folgt vor:</translation>
+        </message>
+        <message>
+            <source>1. Press </source>
+            <translation>1. Drücken Sie </translation>
+        </message>
+        <message>
+            <source> to get template file(pt100)</source>
+            <translation>, um die Vorlagendatei (pt100) zu erhalten</translation>
+        </message>
+        <message>
+            <source>2. Edit template file</source>
+            <translation>2. Bearbeiten Sie die Vorlagendatei</translation>
+        </message>
+        <message>
+            <source>2. Press </source>
+            <translation>2. Drücken Sie </translation>
+        </message>
+        <message>
+            <source> to import edited csv file</source>
+            <translation>, um die bearbeitete CSV-Datei zu importieren</translation>
+        </message>
+        <message>
+            <source>4. Press </source>
+            <translation>4. Drücken Sie </translation>
+        </message>
+        <message>
+            <source> to download table to module</source>
+            <translation>, um die Tabelle in das Modul zu laden</translation>
+        </message>
+        <message>
+            <source>Upload temperature mapping table successfully.</source>
+            <translation>Die Temperatur-Zuordnungstabelle wurde aus dem Modul gelesen.</translation>
+        </message>
+        <message>
+            <source>No temperature mapping table to download. Please import or load a table first.</source>
+            <translation>Keine Temperatur-Zuordnungstabelle zum Laden in das Modul. Bitte importieren oder laden Sie zuerst eine Tabelle.</translation>
+        </message>
+        <message>
+            <source>The temperature mapping table has %1 points, more than a module can hold (%2).</source>
+            <translation>Die Temperatur-Zuordnungstabelle hat %1 Punkte, mehr als ein Modul aufnehmen kann (%2).</translation>
+        </message>
+        <message>
+            <source>Download temperature mapping table successfully.</source>
+            <translation>Die Temperatur-Zuordnungstabelle wurde in das Modul geladen.</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to open</source>
+            <translation>Zu öffnende Analog-/Temperatur-Zuordnungsdatei wählen</translation>
+        </message>
+        <message>
+            <source>Import temperature mapping table successfully. Filepath: %1</source>
+            <translation>Temperatur-Zuordnungstabelle importiert. Dateipfad: %1</translation>
+        </message>
+        <message>
+            <source>Failed to import file. %1</source>
+            <translation>Die Datei konnte nicht importiert werden. %1</translation>
+        </message>
+        <message>
+            <source>Load table '%1' successfully.</source>
+            <translation>Tabelle '%1' geladen.</translation>
+        </message>
+        <message>
+            <source>Failed to load file. %1</source>
+            <translation>Die Datei konnte nicht geladen werden. %1</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to save</source>
+            <translation>Zu speichernde Analog-/Temperatur-Zuordnungsdatei wählen</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table successfully. Filepath: %1</source>
+            <translation>Temperatur-Zuordnungstabelle exportiert. Dateipfad: %1</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table template successfully. Filepath: %1</source>
+            <translation>Vorlage der Temperatur-Zuordnungstabelle exportiert. Dateipfad: %1</translation>
+        </message>
+        <message>
+            <source>Failed to copy template file. Filepath: %1</source>
+            <translation>Die Vorlagendatei konnte nicht kopiert werden. Dateipfad: %1</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportieren</translation>
+        </message>
+        <message>
+            <source>Unrecognized mode = %1</source>
+            <translation>Unbekannter Modus = %1</translation>
+        </message>
+        <message>
+            <source>Error in line %1. Should contain two float in each row.</source>
+            <translation>Fehler in Zeile %1. Jede Zeile muss zwei Gleitkommazahlen enthalten.</translation>
+        </message>
+        <message>
+            <source>Mode not found in csv file</source>
+            <translation>Kein Modus in der CSV-Datei gefunden</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1. Analog values must between %2 and %3</source>
+            <translation>Ungültiger Wert %1. Analogwerte müssen zwischen %2 und %3 liegen</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Temperature values must be ascending series</source>
+            <translation>Ungültige Werte %1 und %2. Temperaturwerte müssen aufsteigend sein</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values can not be the same value</source>
+            <translation>Ungültige Werte %1 und %2. Analogwerte dürfen nicht gleich sein</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values must be ascending or decreasing series</source>
+            <translation>Ungültige Werte %1 und %2. Analogwerte müssen durchgehend auf- oder absteigend sein</translation>
+        </message>
+        <message>
+            <source>Comma-Separated Values(*.csv);; All files (*.*)</source>
+            <translation>Kommagetrennte Werte (*.csv);; Alle Dateien (*.*)</translation>
+        </message>
+    </context>
+    <context>
         <name>readCsvFile</name>
         <message>
             <source>%1 fields where %2 are needed; the row is skipped.</source>
@@ -3609,6 +4394,10 @@
         <message>
             <source>illegal value</source>
             <translation>ungültiger Wert</translation>
+        </message>
+        <message>
+            <source>The name holds a character that a project file cannot store (a control character). Please remove it.</source>
+            <translation>Der Name enthält ein Zeichen, das eine Projektdatei nicht speichern kann (ein Steuerzeichen). Bitte entfernen Sie es.</translation>
         </message>
     </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
     <context>
+        <name>AboutDlg</name>
+        <message>
+            <source>About Ondrix</source>
+            <translation>Acerca de Ondrix</translation>
+        </message>
+        <message>
+            <source>Engineering tool for Kesto remote I/O</source>
+            <translation>Herramienta de ingeniería para E/S remotas Kesto</translation>
+        </message>
+        <message>
+            <source>Copyright (C) Tavrel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source> Version </source>
+            <translation> versión </translation>
+        </message>
+        <message>
+            <source>Third-party Licenses...</source>
+            <translation>Licencias de terceros...</translation>
+        </message>
+    </context>
+    <context>
         <name>AddModuleDlg</name>
         <message>
             <source>Add Module</source>
@@ -202,10 +229,6 @@
         <message>
             <source>Parameter '%1' has no access method and is not uploaded. Target: %2</source>
             <translation>El parámetro '%1' no tiene método de acceso y no se carga. Destino: %2</translation>
-        </message>
-        <message>
-            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
-            <translation>La operación ha fallado. El perfil del acoplador no tiene el parámetro '%1'. Destino: %2</translation>
         </message>
         <message>
             <source>Product Code</source>
@@ -1191,6 +1214,362 @@
         <message>
             <source>Successfully export %1 file(s) '%2' in the folder '%3'</source>
             <translation>Se han exportado correctamente %1 archivo(s) '%2' en la carpeta '%3'</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Salir</translation>
+        </message>
+        <message>
+            <source>MinRev :</source>
+            <translation>Rev. mín.:</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is offline, device need use special commands to enable.</source>
+            <translation>%1(%2): Está desconectado; el dispositivo debe activarse con comandos especiales.</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is already enable EIP assembly size enhancement.</source>
+            <translation>%1(%2): La ampliación del tamaño de ensamblado EIP ya está activada.</translation>
+        </message>
+        <message>
+            <source>Enable EIP Assembly Size Enhancement for the Kesto.</source>
+            <translation>Activar la ampliación del tamaño de ensamblado EIP para el Kesto.</translation>
+        </message>
+        <message>
+            <source>Enable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>No se pudo activar la ampliación del tamaño de ensamblado EIP. Destino: %1(%2)</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement?</source>
+            <translation>¿Desactivar la ampliación del tamaño de ensamblado EIP?</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>No se pudo desactivar la ampliación del tamaño de ensamblado EIP. Destino: %1(%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOCoilOnOffWidget</name>
+        <message>
+            <source>Coil On Off</source>
+            <translation>Bobina encendida/apagada</translation>
+        </message>
+        <message>
+            <source>Slot1</source>
+            <translation>Ranura 1</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>ENCENDIDO</translation>
+        </message>
+        <message>
+            <source>OFF</source>
+            <translation>APAGADO</translation>
+        </message>
+        <message>
+            <source>Slot2</source>
+            <translation>Ranura 2</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionHomeWidget</name>
+        <message>
+            <source>Home</source>
+            <translation>Búsqueda de origen</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>Ejecutar</translation>
+        </message>
+        <message>
+            <source>Positive side</source>
+            <translation>Lado positivo</translation>
+        </message>
+        <message>
+            <source>Negative side</source>
+            <translation>Lado negativo</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>Estado:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Velocidad actual:</translation>
+        </message>
+        <message>
+            <source>Process :</source>
+            <translation>Progreso:</translation>
+        </message>
+        <message>
+            <source>Direction :</source>
+            <translation>Dirección:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Velocidad:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>Aceleración:</translation>
+        </message>
+        <message>
+            <source>DEC :</source>
+            <translation>Deceleración:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Detener</translation>
+        </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "La búsqueda de origen termina en el lado negativo del sensor de origen."
+26: "La búsqueda de origen termina en el lado positivo del sensor de origen."</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionJogWidget</name>
+        <message>
+            <source>Jog</source>
+            <translation>Avance por impulsos</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Iniciar</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Adelante</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Jog State :</source>
+            <translation>Estado del avance por impulsos:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Velocidad actual:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Velocidad:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC/DCC :</source>
+            <translation>Aceleración/deceleración:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Detener</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionPositionWidget</name>
+        <message>
+            <source>Position</source>
+            <translation>Posicionamiento</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Iniciar</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>Estado:</translation>
+        </message>
+        <message>
+            <source>Command Response :</source>
+            <translation>Respuesta al comando:</translation>
+        </message>
+        <message>
+            <source>Position control status :</source>
+            <translation>Estado del control de posición:</translation>
+        </message>
+        <message>
+            <source>Pulse number :</source>
+            <translation>Número de pulsos:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Velocidad actual:</translation>
+        </message>
+        <message>
+            <source>Pulse Amount :</source>
+            <translation>Cantidad de pulsos:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Velocidad:</translation>
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>Aceleración:</translation>
+        </message>
+        <message>
+            <source>DCC :</source>
+            <translation>Deceleración:</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Adelante</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Blending</source>
+            <translation>Encadenamiento</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Detener</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionWidget</name>
+        <message>
+            <source>Motion</source>
+            <translation>Movimiento</translation>
+        </message>
+        <message>
+            <source>Output Mode</source>
+            <translation>Modo de salida</translation>
+        </message>
+        <message>
+            <source>CW/CCW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pulse/DIR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Mode</source>
+            <translation>Modo de movimiento</translation>
+        </message>
+        <message>
+            <source>Jog</source>
+            <translation>Avance por impulsos</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Posicionamiento</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Búsqueda de origen</translation>
+        </message>
+        <message>
+            <source>V-Bias :</source>
+            <translation>Velocidad de arranque:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>High-speed input point is set as motion function</source>
+            <translation>Punto de entrada de alta velocidad como función de movimiento</translation>
+        </message>
+        <message>
+            <source>Set slot1 as motion function</source>
+            <translation>Ranura 1 como función de movimiento</translation>
+        </message>
+        <message>
+            <source>Set slot2 as motion function</source>
+            <translation>Ranura 2 como función de movimiento</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>Ranura I, punto de entrada 10 asignado a la función de origen
+Ranura I, punto de entrada 11 asignado a la función de parada de emergencia</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>Ranura II, punto de entrada 10 asignado a la función de límite izquierdo
+Ranura II, punto de entrada 11 asignado a la función de límite derecho</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOPulseOutputWidget</name>
+        <message>
+            <source>PWM Output</source>
+            <translation>Salida PWM</translation>
+        </message>
+        <message>
+            <source>PWM Time-Base :</source>
+            <translation>Base de tiempo PWM:</translation>
+        </message>
+        <message>
+            <source>1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Slot1 PWM</source>
+            <translation>PWM ranura 1</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Iniciar</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Detener</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pausar</translation>
+        </message>
+        <message>
+            <source>State :</source>
+            <translation>Estado:</translation>
+        </message>
+        <message>
+            <source>Cycle :</source>
+            <translation>Ciclo:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width :</source>
+            <translation>Ancho:</translation>
+        </message>
+        <message>
+            <source>Pulse Number :</source>
+            <translation>Número de pulsos:</translation>
+        </message>
+        <message>
+            <source>Slot2 PWM</source>
+            <translation>PWM ranura 2</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continuar</translation>
         </message>
     </context>
     <context>
@@ -2651,6 +3030,65 @@
         </message>
     </context>
     <context>
+        <name>KSTHsoExecuteDialog</name>
+        <message>
+            <source>High Speed Output Settings</source>
+            <translation>Ajustes de la salida de alta velocidad</translation>
+        </message>
+        <message>
+            <source>Operation State</source>
+            <translation>Estado de operación</translation>
+        </message>
+        <message>
+            <source>Init Mode</source>
+            <translation>Modo de inicialización</translation>
+        </message>
+        <message>
+            <source>Pre-operation Mode</source>
+            <translation>Modo de preoperación</translation>
+        </message>
+        <message>
+            <source>Operation Mode</source>
+            <translation>Modo de operación</translation>
+        </message>
+        <message>
+            <source>Led Setting</source>
+            <translation>Ajuste de LED</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to Input0/Input1</source>
+            <translation>LED IN0/IN1 para entrada 0/entrada 1</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to HSO1/HSO2</source>
+            <translation>LED IN0/IN1 para HSO1/HSO2</translation>
+        </message>
+        <message>
+            <source>Current Mode :</source>
+            <translation>Modo actual:</translation>
+        </message>
+        <message>
+            <source>Coil On Off</source>
+            <translation>Bobina encendida/apagada</translation>
+        </message>
+        <message>
+            <source>PWM output</source>
+            <translation>Salida PWM</translation>
+        </message>
+        <message>
+            <source>Motion</source>
+            <translation>Movimiento</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>A high speed output is still running. Close and leave it running?</source>
+            <translation>Una salida de alta velocidad sigue en marcha. ¿Cerrar y dejarla en marcha?</translation>
+        </message>
+    </context>
+    <context>
         <name>KSTXmlParser</name>
         <message>
             <source>at line %1</source>
@@ -2718,6 +3156,45 @@
         </message>
     </context>
     <context>
+        <name>ModbusInfoDialog</name>
+        <message>
+            <source>Modbus address information</source>
+            <translation>Información de direcciones Modbus</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Read function code</source>
+            <translation>Código de función de lectura</translation>
+        </message>
+        <message>
+            <source>Write function code</source>
+            <translation>Código de función de escritura</translation>
+        </message>
+        <message>
+            <source>0 base hex address</source>
+            <translation>Dirección base 0 (hexadecimal)</translation>
+        </message>
+        <message>
+            <source>0 base dec address</source>
+            <translation>Dirección base 0 (decimal)</translation>
+        </message>
+        <message>
+            <source>1 base hex address</source>
+            <translation>Dirección base 1 (hexadecimal)</translation>
+        </message>
+        <message>
+            <source>1 base dec address</source>
+            <translation>Dirección base 1 (decimal)</translation>
+        </message>
+        <message>
+            <source>Bit offset</source>
+            <translation>Desplazamiento de bit</translation>
+        </message>
+    </context>
+    <context>
         <name>ModbusParameterAddress</name>
         <message>
             <source>Value is not valid decimal format or range is out of %1~%2</source>
@@ -2738,6 +3215,75 @@
         <message>
             <source>Value should be float format.</source>
             <translation>El valor debe estar en formato de coma flotante.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModelParameterSelectDlg</name>
+        <message>
+            <source>Channel Select</source>
+            <translation>Selección de canales</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Seleccionar todo</translation>
+        </message>
+        <message>
+            <source>Unselect All</source>
+            <translation>Deseleccionar todo</translation>
+        </message>
+        <message>
+            <source>Modbus TCP slave version :</source>
+            <translation>Versión del esclavo Modbus TCP:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Canal</translation>
+        </message>
+        <message>
+            <source>Init</source>
+            <translation>Inicialización</translation>
+        </message>
+        <message>
+            <source>In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>En CodeSys, el número máximo de inicializaciones de un esclavo Modbus es 20.</translation>
+        </message>
+        <message>
+            <source>Choose location to save PLCOpenXML file</source>
+            <translation>Elija dónde guardar el archivo PLCOpenXML</translation>
+        </message>
+        <message>
+            <source>PLCOpenXML(*.xml);; All files (*.*)</source>
+            <translation>Archivo PLCOpenXML (*.xml);; Todos los archivos (*.*)</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the channel limit, the max number of channel is 127</source>
+            <translation>%1 supera el límite de canales; el número máximo de canales es 127</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the inits limit
+ In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>%1 supera el límite de inicializaciones
+ En CodeSys, el número máximo de inicializaciones de un esclavo Modbus es 20.</translation>
+        </message>
+        <message>
+            <source>Successfully export file</source>
+            <translation>Archivo exportado correctamente</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>No se pudo escribir el archivo</translation>
+        </message>
+        <message>
+            <source>No files has been exported!</source>
+            <translation>No se ha exportado ningún archivo.</translation>
         </message>
     </context>
     <context>
@@ -2814,6 +3360,17 @@
         </message>
     </context>
     <context>
+        <name>OndrixApplication</name>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'.</source>
+            <translation>La operación ha fallado. El perfil del acoplador no tiene el parámetro '%1'.</translation>
+        </message>
+        <message>
+            <source>Operation failed. %1</source>
+            <translation>La operación ha fallado. %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ParameterTreeWidget</name>
         <message>
             <source>Update project value failed. Reason: %1. Target: %2, %3</source>
@@ -2850,6 +3407,25 @@
             <source>Offline and online configuration is different. Please correct problems according to next dialog.</source>
             <translation>La configuración fuera de línea y en línea es diferente. Corrija los problemas en el siguiente cuadro de diálogo.</translation>
         </message>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
+            <translation>La operación ha fallado. El perfil del acoplador no tiene el parámetro '%1'. Destino: %2</translation>
+        </message>
+        <message>
+            <source>Temperatrue</source>
+            <translation>Temperatura</translation>
+        </message>
+        <message>
+            <source>Analog</source>
+            <translation>Valor analógico</translation>
+        </message>
+    </context>
+    <context>
+        <name>QtTemperatureChart</name>
+        <message>
+            <source>Temperature/Analog Chart</source>
+            <translation>Gráfico de temperatura/valor analógico</translation>
+        </message>
     </context>
     <context>
         <name>RemoteModifyIP</name>
@@ -2876,6 +3452,64 @@
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialCommandDlg</name>
+        <message>
+            <source>Special Commands</source>
+            <translation>Comandos especiales</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Enviar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Do you want to send command "%1"</source>
+            <translation>¿Desea enviar el comando "%1"?</translation>
+        </message>
+        <message>
+            <source>Send command "%1" failed. Target: %2</source>
+            <translation>No se pudo enviar el comando "%1". Destino: %2</translation>
+        </message>
+        <message>
+            <source>Send command "%1" successfully. Target: %2</source>
+            <translation>Comando "%1" enviado correctamente. Destino: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>StationMonitor</name>
+        <message>
+            <source>Failed to start monitoring. %1</source>
+            <translation>No se pudo iniciar la supervisión. %1</translation>
+        </message>
+        <message>
+            <source>Do you want to stop monitoring?</source>
+            <translation>¿Desea detener la supervisión?</translation>
+        </message>
+        <message>
+            <source>There has at least two network coupler has same IP. Target: %1</source>
+            <translation>Al menos dos acopladores de red tienen la misma IP. Destino: %1</translation>
+        </message>
+        <message>
+            <source>Online setting is different to project setting. Target: %1</source>
+            <translation>La configuración en línea es diferente de la del proyecto. Destino: %1</translation>
+        </message>
+        <message>
+            <source>Connection failed. Target: %1</source>
+            <translation>Error de conexión. Destino: %1</translation>
+        </message>
+        <message>
+            <source>Monitor is started.</source>
+            <translation>Supervisión iniciada.</translation>
+        </message>
+        <message>
+            <source>Monitoring is stopped.</source>
+            <translation>Supervisión detenida.</translation>
         </message>
     </context>
     <context>
@@ -3353,34 +3987,6 @@
             <translation>El nombre no puede estar vacío.</translation>
         </message>
         <message>
-            <source>Failed to start monitoring. %1</source>
-            <translation>No se pudo iniciar la supervisión. %1</translation>
-        </message>
-        <message>
-            <source>Do you want to stop monitoring?</source>
-            <translation>¿Desea detener la supervisión?</translation>
-        </message>
-        <message>
-            <source>There has at least two network coupler has same IP. Target: %1</source>
-            <translation>Al menos dos acopladores de red tienen la misma IP. Destino: %1</translation>
-        </message>
-        <message>
-            <source>Online setting is different to project setting. Target: %1</source>
-            <translation>La configuración en línea es diferente de la del proyecto. Destino: %1</translation>
-        </message>
-        <message>
-            <source>Connection failed. Target: %1</source>
-            <translation>Error de conexión. Destino: %1</translation>
-        </message>
-        <message>
-            <source>Monitor is started.</source>
-            <translation>Supervisión iniciada.</translation>
-        </message>
-        <message>
-            <source>Monitoring is stopped.</source>
-            <translation>Supervisión detenida.</translation>
-        </message>
-        <message>
             <source>Parse Kesto.xml failed.</source>
             <translation>Error al analizar Kesto.xml.</translation>
         </message>
@@ -3594,6 +4200,185 @@
         </message>
     </context>
     <context>
+        <name>TemperatureDlg</name>
+        <message>
+            <source>Temperature Dialog</source>
+            <translation>Tabla de temperatura</translation>
+        </message>
+        <message>
+            <source>Mode:</source>
+            <translation>Modo:</translation>
+        </message>
+        <message>
+            <source>Temperature Value</source>
+            <translation>Valor de temperatura</translation>
+        </message>
+        <message>
+            <source>Analog Value</source>
+            <translation>Valor analógico</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Archivo</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importar</translation>
+        </message>
+        <message>
+            <source>Export template</source>
+            <translation>Exportar plantilla</translation>
+        </message>
+        <message>
+            <source>Load pre-defined temp. table</source>
+            <translation>Cargar tabla de temperatura predefinida</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Cargar</translation>
+        </message>
+        <message>
+            <source>PC &lt;-&gt; Analog module</source>
+            <translation>PC &lt;-&gt; Módulo analógico</translation>
+        </message>
+        <message>
+            <source>Module-&gt;PC</source>
+            <translation>Módulo-&gt;PC</translation>
+        </message>
+        <message>
+            <source>PC-&gt;Module</source>
+            <translation>PC-&gt;Módulo</translation>
+        </message>
+        <message>
+            <source>Failed to parse float number %1</source>
+            <translation>No se pudo interpretar el número decimal %1</translation>
+        </message>
+        <message>
+            <source>Upload successfully. But no mapping table found.</source>
+            <translation>Lectura correcta, pero no se encontró ninguna tabla de correspondencia.</translation>
+        </message>
+        <message>
+            <source>Please follow the instruction below :</source>
+            <translation>Siga estas instrucciones:</translation>
+        </message>
+        <message>
+            <source>1. Press </source>
+            <translation>1. Pulse </translation>
+        </message>
+        <message>
+            <source> to get template file(pt100)</source>
+            <translation> para obtener el archivo de plantilla (pt100)</translation>
+        </message>
+        <message>
+            <source>2. Edit template file</source>
+            <translation>2. Edite el archivo de plantilla</translation>
+        </message>
+        <message>
+            <source>2. Press </source>
+            <translation>2. Pulse </translation>
+        </message>
+        <message>
+            <source> to import edited csv file</source>
+            <translation> para importar el archivo CSV editado</translation>
+        </message>
+        <message>
+            <source>4. Press </source>
+            <translation>4. Pulse </translation>
+        </message>
+        <message>
+            <source> to download table to module</source>
+            <translation> para descargar la tabla al módulo</translation>
+        </message>
+        <message>
+            <source>Upload temperature mapping table successfully.</source>
+            <translation>La tabla de correspondencia de temperatura se leyó correctamente.</translation>
+        </message>
+        <message>
+            <source>No temperature mapping table to download. Please import or load a table first.</source>
+            <translation>No hay ninguna tabla de correspondencia de temperatura para descargar. Importe o cargue primero una tabla.</translation>
+        </message>
+        <message>
+            <source>The temperature mapping table has %1 points, more than a module can hold (%2).</source>
+            <translation>La tabla de correspondencia de temperatura tiene %1 puntos, más de los que admite un módulo (%2).</translation>
+        </message>
+        <message>
+            <source>Download temperature mapping table successfully.</source>
+            <translation>La tabla de correspondencia de temperatura se descargó correctamente.</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to open</source>
+            <translation>Seleccione el archivo de correspondencia analógica/temperatura que desea abrir</translation>
+        </message>
+        <message>
+            <source>Import temperature mapping table successfully. Filepath: %1</source>
+            <translation>Tabla de correspondencia de temperatura importada correctamente. Ruta del archivo: %1</translation>
+        </message>
+        <message>
+            <source>Failed to import file. %1</source>
+            <translation>No se pudo importar el archivo. %1</translation>
+        </message>
+        <message>
+            <source>Load table '%1' successfully.</source>
+            <translation>Tabla '%1' cargada correctamente.</translation>
+        </message>
+        <message>
+            <source>Failed to load file. %1</source>
+            <translation>No se pudo cargar el archivo. %1</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to save</source>
+            <translation>Seleccione el archivo de correspondencia analógica/temperatura que desea guardar</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table successfully. Filepath: %1</source>
+            <translation>Tabla de correspondencia de temperatura exportada correctamente. Ruta del archivo: %1</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table template successfully. Filepath: %1</source>
+            <translation>Plantilla de la tabla de correspondencia de temperatura exportada correctamente. Ruta del archivo: %1</translation>
+        </message>
+        <message>
+            <source>Failed to copy template file. Filepath: %1</source>
+            <translation>No se pudo copiar el archivo de plantilla. Ruta del archivo: %1</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exportar</translation>
+        </message>
+        <message>
+            <source>Unrecognized mode = %1</source>
+            <translation>Modo no reconocido = %1</translation>
+        </message>
+        <message>
+            <source>Error in line %1. Should contain two float in each row.</source>
+            <translation>Error en la línea %1. Cada fila debe contener dos números decimales.</translation>
+        </message>
+        <message>
+            <source>Mode not found in csv file</source>
+            <translation>No se encontró el modo en el archivo CSV</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1. Analog values must between %2 and %3</source>
+            <translation>Valor anómalo %1. Los valores analógicos deben estar entre %2 y %3</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Temperature values must be ascending series</source>
+            <translation>Valores anómalos %1 y %2. Los valores de temperatura deben formar una serie ascendente</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values can not be the same value</source>
+            <translation>Valores anómalos %1 y %2. Los valores analógicos no pueden ser iguales</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values must be ascending or decreasing series</source>
+            <translation>Valores anómalos %1 y %2. Los valores analógicos deben formar una serie ascendente o descendente</translation>
+        </message>
+        <message>
+            <source>Comma-Separated Values(*.csv);; All files (*.*)</source>
+            <translation>Valores separados por comas (*.csv);; Todos los archivos (*.*)</translation>
+        </message>
+    </context>
+    <context>
         <name>readCsvFile</name>
         <message>
             <source>%1 fields where %2 are needed; the row is skipped.</source>
@@ -3609,6 +4394,10 @@
         <message>
             <source>illegal value</source>
             <translation>valor no válido</translation>
+        </message>
+        <message>
+            <source>The name holds a character that a project file cannot store (a control character). Please remove it.</source>
+            <translation>El nombre contiene un carácter que un archivo de proyecto no puede guardar (un carácter de control). Elimínelo.</translation>
         </message>
     </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
     <context>
+        <name>AboutDlg</name>
+        <message>
+            <source>About Ondrix</source>
+            <translation>À propos d'Ondrix</translation>
+        </message>
+        <message>
+            <source>Engineering tool for Kesto remote I/O</source>
+            <translation>Outil d'ingénierie pour les E/S déportées Kesto</translation>
+        </message>
+        <message>
+            <source>Copyright (C) Tavrel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source> Version </source>
+            <translation> version </translation>
+        </message>
+        <message>
+            <source>Third-party Licenses...</source>
+            <translation>Licences tierces...</translation>
+        </message>
+    </context>
+    <context>
         <name>AddModuleDlg</name>
         <message>
             <source>Add Module</source>
@@ -202,10 +229,6 @@
         <message>
             <source>Parameter '%1' has no access method and is not uploaded. Target: %2</source>
             <translation>Le paramètre '%1' n'a pas de méthode d'accès et n'est pas lu depuis l'appareil. Cible : %2</translation>
-        </message>
-        <message>
-            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
-            <translation>Échec de l'opération. Le profil du coupleur ne contient pas le paramètre '%1'. Cible : %2</translation>
         </message>
         <message>
             <source>Product Code</source>
@@ -1191,6 +1214,362 @@
         <message>
             <source>Successfully export %1 file(s) '%2' in the folder '%3'</source>
             <translation>%1 fichier(s) '%2' exporté(s) avec succès dans le dossier '%3'</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
+        <message>
+            <source>MinRev :</source>
+            <translation>Rév. min. :</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is offline, device need use special commands to enable.</source>
+            <translation>%1(%2) : hors ligne ; l'appareil doit être activé par des commandes spéciales.</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is already enable EIP assembly size enhancement.</source>
+            <translation>%1(%2) : l'extension de la taille d'assemblage EIP est déjà activée.</translation>
+        </message>
+        <message>
+            <source>Enable EIP Assembly Size Enhancement for the Kesto.</source>
+            <translation>Activer l'extension de la taille d'assemblage EIP pour le Kesto.</translation>
+        </message>
+        <message>
+            <source>Enable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>Impossible d'activer l'extension de la taille d'assemblage EIP. Cible : %1(%2)</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement?</source>
+            <translation>Désactiver l'extension de la taille d'assemblage EIP ?</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>Impossible de désactiver l'extension de la taille d'assemblage EIP. Cible : %1(%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOCoilOnOffWidget</name>
+        <message>
+            <source>Coil On Off</source>
+            <translation>Bobine marche/arrêt</translation>
+        </message>
+        <message>
+            <source>Slot1</source>
+            <translation>Emplacement 1</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>MARCHE</translation>
+        </message>
+        <message>
+            <source>OFF</source>
+            <translation>ARRÊT</translation>
+        </message>
+        <message>
+            <source>Slot2</source>
+            <translation>Emplacement 2</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionHomeWidget</name>
+        <message>
+            <source>Home</source>
+            <translation>Prise d'origine</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>Exécuter</translation>
+        </message>
+        <message>
+            <source>Positive side</source>
+            <translation>Côté positif</translation>
+        </message>
+        <message>
+            <source>Negative side</source>
+            <translation>Côté négatif</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>État :</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Vitesse actuelle :</translation>
+        </message>
+        <message>
+            <source>Process :</source>
+            <translation>Progression :</translation>
+        </message>
+        <message>
+            <source>Direction :</source>
+            <translation>Sens :</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Vitesse :</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>Accélération :</translation>
+        </message>
+        <message>
+            <source>DEC :</source>
+            <translation>Décélération :</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arrêter</translation>
+        </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23 : "La prise d'origine se termine du côté négatif du capteur d'origine."
+26 : "La prise d'origine se termine du côté positif du capteur d'origine."</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionJogWidget</name>
+        <message>
+            <source>Jog</source>
+            <translation>Marche par à-coups</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Démarrer</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Avant</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>Arrière</translation>
+        </message>
+        <message>
+            <source>Jog State :</source>
+            <translation>État de la marche par à-coups :</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Vitesse actuelle :</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Vitesse :</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC/DCC :</source>
+            <translation>Accélération/décélération :</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arrêter</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionPositionWidget</name>
+        <message>
+            <source>Position</source>
+            <translation>Positionnement</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Démarrer</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>État :</translation>
+        </message>
+        <message>
+            <source>Command Response :</source>
+            <translation>Réponse à la commande :</translation>
+        </message>
+        <message>
+            <source>Position control status :</source>
+            <translation>État du contrôle de position :</translation>
+        </message>
+        <message>
+            <source>Pulse number :</source>
+            <translation>Nombre d'impulsions :</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Vitesse actuelle :</translation>
+        </message>
+        <message>
+            <source>Pulse Amount :</source>
+            <translation>Quantité d'impulsions :</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Vitesse :</translation>
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>Accélération :</translation>
+        </message>
+        <message>
+            <source>DCC :</source>
+            <translation>Décélération :</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Avant</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>Arrière</translation>
+        </message>
+        <message>
+            <source>Blending</source>
+            <translation>Enchaînement</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arrêter</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionWidget</name>
+        <message>
+            <source>Motion</source>
+            <translation>Mouvement</translation>
+        </message>
+        <message>
+            <source>Output Mode</source>
+            <translation>Mode de sortie</translation>
+        </message>
+        <message>
+            <source>CW/CCW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pulse/DIR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Mode</source>
+            <translation>Mode de mouvement</translation>
+        </message>
+        <message>
+            <source>Jog</source>
+            <translation>Marche par à-coups</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Positionnement</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Prise d'origine</translation>
+        </message>
+        <message>
+            <source>V-Bias :</source>
+            <translation>Vitesse de démarrage :</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>High-speed input point is set as motion function</source>
+            <translation>Point d'entrée rapide utilisé comme fonction de mouvement</translation>
+        </message>
+        <message>
+            <source>Set slot1 as motion function</source>
+            <translation>Emplacement 1 comme fonction de mouvement</translation>
+        </message>
+        <message>
+            <source>Set slot2 as motion function</source>
+            <translation>Emplacement 2 comme fonction de mouvement</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>Emplacement I, point d'entrée 10 affecté à la fonction d'origine
+Emplacement I, point d'entrée 11 affecté à la fonction d'arrêt d'urgence</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>Emplacement II, point d'entrée 10 affecté à la fonction de fin de course gauche
+Emplacement II, point d'entrée 11 affecté à la fonction de fin de course droite</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOPulseOutputWidget</name>
+        <message>
+            <source>PWM Output</source>
+            <translation>Sortie PWM</translation>
+        </message>
+        <message>
+            <source>PWM Time-Base :</source>
+            <translation>Base de temps PWM :</translation>
+        </message>
+        <message>
+            <source>1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Slot1 PWM</source>
+            <translation>PWM emplacement 1</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Démarrer</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arrêter</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Suspendre</translation>
+        </message>
+        <message>
+            <source>State :</source>
+            <translation>État :</translation>
+        </message>
+        <message>
+            <source>Cycle :</source>
+            <translation>Période :</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width :</source>
+            <translation>Largeur :</translation>
+        </message>
+        <message>
+            <source>Pulse Number :</source>
+            <translation>Nombre d'impulsions :</translation>
+        </message>
+        <message>
+            <source>Slot2 PWM</source>
+            <translation>PWM emplacement 2</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Reprendre</translation>
         </message>
     </context>
     <context>
@@ -2651,6 +3030,65 @@
         </message>
     </context>
     <context>
+        <name>KSTHsoExecuteDialog</name>
+        <message>
+            <source>High Speed Output Settings</source>
+            <translation>Paramètres de la sortie rapide</translation>
+        </message>
+        <message>
+            <source>Operation State</source>
+            <translation>État de fonctionnement</translation>
+        </message>
+        <message>
+            <source>Init Mode</source>
+            <translation>Mode d'initialisation</translation>
+        </message>
+        <message>
+            <source>Pre-operation Mode</source>
+            <translation>Mode pré-opérationnel</translation>
+        </message>
+        <message>
+            <source>Operation Mode</source>
+            <translation>Mode opérationnel</translation>
+        </message>
+        <message>
+            <source>Led Setting</source>
+            <translation>Réglage des LED</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to Input0/Input1</source>
+            <translation>LED IN0/IN1 pour entrée 0/entrée 1</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to HSO1/HSO2</source>
+            <translation>LED IN0/IN1 pour HSO1/HSO2</translation>
+        </message>
+        <message>
+            <source>Current Mode :</source>
+            <translation>Mode actuel :</translation>
+        </message>
+        <message>
+            <source>Coil On Off</source>
+            <translation>Bobine marche/arrêt</translation>
+        </message>
+        <message>
+            <source>PWM output</source>
+            <translation>Sortie PWM</translation>
+        </message>
+        <message>
+            <source>Motion</source>
+            <translation>Mouvement</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>A high speed output is still running. Close and leave it running?</source>
+            <translation>Une sortie rapide est toujours active. Fermer et la laisser active ?</translation>
+        </message>
+    </context>
+    <context>
         <name>KSTXmlParser</name>
         <message>
             <source>at line %1</source>
@@ -2718,6 +3156,45 @@
         </message>
     </context>
     <context>
+        <name>ModbusInfoDialog</name>
+        <message>
+            <source>Modbus address information</source>
+            <translation>Informations d'adresse Modbus</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Read function code</source>
+            <translation>Code de fonction de lecture</translation>
+        </message>
+        <message>
+            <source>Write function code</source>
+            <translation>Code de fonction d'écriture</translation>
+        </message>
+        <message>
+            <source>0 base hex address</source>
+            <translation>Adresse base 0 (hexadécimal)</translation>
+        </message>
+        <message>
+            <source>0 base dec address</source>
+            <translation>Adresse base 0 (décimal)</translation>
+        </message>
+        <message>
+            <source>1 base hex address</source>
+            <translation>Adresse base 1 (hexadécimal)</translation>
+        </message>
+        <message>
+            <source>1 base dec address</source>
+            <translation>Adresse base 1 (décimal)</translation>
+        </message>
+        <message>
+            <source>Bit offset</source>
+            <translation>Décalage de bit</translation>
+        </message>
+    </context>
+    <context>
         <name>ModbusParameterAddress</name>
         <message>
             <source>Value is not valid decimal format or range is out of %1~%2</source>
@@ -2738,6 +3215,75 @@
         <message>
             <source>Value should be float format.</source>
             <translation>La valeur doit être un nombre à virgule flottante.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModelParameterSelectDlg</name>
+        <message>
+            <source>Channel Select</source>
+            <translation>Sélection des canaux</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Tout sélectionner</translation>
+        </message>
+        <message>
+            <source>Unselect All</source>
+            <translation>Tout désélectionner</translation>
+        </message>
+        <message>
+            <source>Modbus TCP slave version :</source>
+            <translation>Version de l'esclave Modbus TCP :</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Canal</translation>
+        </message>
+        <message>
+            <source>Init</source>
+            <translation>Initialisation</translation>
+        </message>
+        <message>
+            <source>In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>Dans CodeSys, le nombre maximal d'initialisations d'un esclave Modbus est de 20.</translation>
+        </message>
+        <message>
+            <source>Choose location to save PLCOpenXML file</source>
+            <translation>Choisissez l'emplacement du fichier PLCOpenXML</translation>
+        </message>
+        <message>
+            <source>PLCOpenXML(*.xml);; All files (*.*)</source>
+            <translation>Fichier PLCOpenXML (*.xml);; Tous les fichiers (*.*)</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the channel limit, the max number of channel is 127</source>
+            <translation>%1 dépasse la limite de canaux ; le nombre maximal de canaux est de 127</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the inits limit
+ In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>%1 dépasse la limite d'initialisations
+ Dans CodeSys, le nombre maximal d'initialisations d'un esclave Modbus est de 20.</translation>
+        </message>
+        <message>
+            <source>Successfully export file</source>
+            <translation>Fichier exporté</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>Impossible d'écrire le fichier</translation>
+        </message>
+        <message>
+            <source>No files has been exported!</source>
+            <translation>Aucun fichier n'a été exporté !</translation>
         </message>
     </context>
     <context>
@@ -2814,6 +3360,17 @@
         </message>
     </context>
     <context>
+        <name>OndrixApplication</name>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'.</source>
+            <translation>L'opération a échoué. Le profil du coupleur ne contient pas de paramètre '%1'.</translation>
+        </message>
+        <message>
+            <source>Operation failed. %1</source>
+            <translation>L'opération a échoué. %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ParameterTreeWidget</name>
         <message>
             <source>Update project value failed. Reason: %1. Target: %2, %3</source>
@@ -2850,6 +3407,25 @@
             <source>Offline and online configuration is different. Please correct problems according to next dialog.</source>
             <translation>Les configurations hors ligne et en ligne diffèrent. Corrigez les problèmes dans la boîte de dialogue suivante.</translation>
         </message>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
+            <translation>Échec de l'opération. Le profil du coupleur ne contient pas le paramètre '%1'. Cible : %2</translation>
+        </message>
+        <message>
+            <source>Temperatrue</source>
+            <translation>Température</translation>
+        </message>
+        <message>
+            <source>Analog</source>
+            <translation>Valeur analogique</translation>
+        </message>
+    </context>
+    <context>
+        <name>QtTemperatureChart</name>
+        <message>
+            <source>Temperature/Analog Chart</source>
+            <translation>Graphique température/valeur analogique</translation>
+        </message>
     </context>
     <context>
         <name>RemoteModifyIP</name>
@@ -2876,6 +3452,64 @@
         <message>
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialCommandDlg</name>
+        <message>
+            <source>Special Commands</source>
+            <translation>Commandes spéciales</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Envoyer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Do you want to send command "%1"</source>
+            <translation>Voulez-vous envoyer la commande "%1" ?</translation>
+        </message>
+        <message>
+            <source>Send command "%1" failed. Target: %2</source>
+            <translation>Impossible d'envoyer la commande "%1". Cible : %2</translation>
+        </message>
+        <message>
+            <source>Send command "%1" successfully. Target: %2</source>
+            <translation>Commande "%1" envoyée. Cible : %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>StationMonitor</name>
+        <message>
+            <source>Failed to start monitoring. %1</source>
+            <translation>Impossible de démarrer la surveillance. %1</translation>
+        </message>
+        <message>
+            <source>Do you want to stop monitoring?</source>
+            <translation>Voulez-vous arrêter la surveillance ?</translation>
+        </message>
+        <message>
+            <source>There has at least two network coupler has same IP. Target: %1</source>
+            <translation>Au moins deux coupleurs réseau ont la même adresse IP. Cible : %1</translation>
+        </message>
+        <message>
+            <source>Online setting is different to project setting. Target: %1</source>
+            <translation>La configuration en ligne diffère de celle du projet. Cible : %1</translation>
+        </message>
+        <message>
+            <source>Connection failed. Target: %1</source>
+            <translation>Échec de la connexion. Cible : %1</translation>
+        </message>
+        <message>
+            <source>Monitor is started.</source>
+            <translation>La surveillance a démarré.</translation>
+        </message>
+        <message>
+            <source>Monitoring is stopped.</source>
+            <translation>La surveillance est arrêtée.</translation>
         </message>
     </context>
     <context>
@@ -3353,34 +3987,6 @@
             <translation>Le nom ne peut pas être vide.</translation>
         </message>
         <message>
-            <source>Failed to start monitoring. %1</source>
-            <translation>Impossible de démarrer la surveillance. %1</translation>
-        </message>
-        <message>
-            <source>Do you want to stop monitoring?</source>
-            <translation>Voulez-vous arrêter la surveillance ?</translation>
-        </message>
-        <message>
-            <source>There has at least two network coupler has same IP. Target: %1</source>
-            <translation>Au moins deux coupleurs réseau ont la même adresse IP. Cible : %1</translation>
-        </message>
-        <message>
-            <source>Online setting is different to project setting. Target: %1</source>
-            <translation>La configuration en ligne diffère de celle du projet. Cible : %1</translation>
-        </message>
-        <message>
-            <source>Connection failed. Target: %1</source>
-            <translation>Échec de la connexion. Cible : %1</translation>
-        </message>
-        <message>
-            <source>Monitor is started.</source>
-            <translation>La surveillance a démarré.</translation>
-        </message>
-        <message>
-            <source>Monitoring is stopped.</source>
-            <translation>La surveillance est arrêtée.</translation>
-        </message>
-        <message>
             <source>Parse Kesto.xml failed.</source>
             <translation>Échec de l'analyse de Kesto.xml.</translation>
         </message>
@@ -3594,6 +4200,185 @@
         </message>
     </context>
     <context>
+        <name>TemperatureDlg</name>
+        <message>
+            <source>Temperature Dialog</source>
+            <translation>Table de température</translation>
+        </message>
+        <message>
+            <source>Mode:</source>
+            <translation>Mode :</translation>
+        </message>
+        <message>
+            <source>Temperature Value</source>
+            <translation>Valeur de température</translation>
+        </message>
+        <message>
+            <source>Analog Value</source>
+            <translation>Valeur analogique</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Fichier</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importer</translation>
+        </message>
+        <message>
+            <source>Export template</source>
+            <translation>Exporter le modèle</translation>
+        </message>
+        <message>
+            <source>Load pre-defined temp. table</source>
+            <translation>Charger une table de température prédéfinie</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Charger</translation>
+        </message>
+        <message>
+            <source>PC &lt;-&gt; Analog module</source>
+            <translation>PC &lt;-&gt; Module analogique</translation>
+        </message>
+        <message>
+            <source>Module-&gt;PC</source>
+            <translation>Module-&gt;PC</translation>
+        </message>
+        <message>
+            <source>PC-&gt;Module</source>
+            <translation>PC-&gt;Module</translation>
+        </message>
+        <message>
+            <source>Failed to parse float number %1</source>
+            <translation>Impossible d'interpréter le nombre décimal %1</translation>
+        </message>
+        <message>
+            <source>Upload successfully. But no mapping table found.</source>
+            <translation>Lecture réussie, mais aucune table de correspondance n'a été trouvée.</translation>
+        </message>
+        <message>
+            <source>Please follow the instruction below :</source>
+            <translation>Veuillez suivre les instructions ci-dessous :</translation>
+        </message>
+        <message>
+            <source>1. Press </source>
+            <translation>1. Cliquez sur </translation>
+        </message>
+        <message>
+            <source> to get template file(pt100)</source>
+            <translation> pour obtenir le fichier modèle (pt100)</translation>
+        </message>
+        <message>
+            <source>2. Edit template file</source>
+            <translation>2. Modifiez le fichier modèle</translation>
+        </message>
+        <message>
+            <source>2. Press </source>
+            <translation>2. Cliquez sur </translation>
+        </message>
+        <message>
+            <source> to import edited csv file</source>
+            <translation> pour importer le fichier CSV modifié</translation>
+        </message>
+        <message>
+            <source>4. Press </source>
+            <translation>4. Cliquez sur </translation>
+        </message>
+        <message>
+            <source> to download table to module</source>
+            <translation> pour charger la table dans le module</translation>
+        </message>
+        <message>
+            <source>Upload temperature mapping table successfully.</source>
+            <translation>La table de correspondance des températures a été lue.</translation>
+        </message>
+        <message>
+            <source>No temperature mapping table to download. Please import or load a table first.</source>
+            <translation>Aucune table de correspondance des températures à charger. Importez ou chargez d'abord une table.</translation>
+        </message>
+        <message>
+            <source>The temperature mapping table has %1 points, more than a module can hold (%2).</source>
+            <translation>La table de correspondance des températures compte %1 points, plus qu'un module ne peut en contenir (%2).</translation>
+        </message>
+        <message>
+            <source>Download temperature mapping table successfully.</source>
+            <translation>La table de correspondance des températures a été chargée dans le module.</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to open</source>
+            <translation>Sélectionnez le fichier de correspondance analogique/température à ouvrir</translation>
+        </message>
+        <message>
+            <source>Import temperature mapping table successfully. Filepath: %1</source>
+            <translation>Table de correspondance des températures importée. Chemin du fichier : %1</translation>
+        </message>
+        <message>
+            <source>Failed to import file. %1</source>
+            <translation>Impossible d'importer le fichier. %1</translation>
+        </message>
+        <message>
+            <source>Load table '%1' successfully.</source>
+            <translation>Table '%1' chargée.</translation>
+        </message>
+        <message>
+            <source>Failed to load file. %1</source>
+            <translation>Impossible de charger le fichier. %1</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to save</source>
+            <translation>Sélectionnez le fichier de correspondance analogique/température à enregistrer</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table successfully. Filepath: %1</source>
+            <translation>Table de correspondance des températures exportée. Chemin du fichier : %1</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table template successfully. Filepath: %1</source>
+            <translation>Modèle de table de correspondance des températures exporté. Chemin du fichier : %1</translation>
+        </message>
+        <message>
+            <source>Failed to copy template file. Filepath: %1</source>
+            <translation>Impossible de copier le fichier modèle. Chemin du fichier : %1</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Exporter</translation>
+        </message>
+        <message>
+            <source>Unrecognized mode = %1</source>
+            <translation>Mode non reconnu = %1</translation>
+        </message>
+        <message>
+            <source>Error in line %1. Should contain two float in each row.</source>
+            <translation>Erreur à la ligne %1. Chaque ligne doit contenir deux nombres décimaux.</translation>
+        </message>
+        <message>
+            <source>Mode not found in csv file</source>
+            <translation>Mode introuvable dans le fichier CSV</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1. Analog values must between %2 and %3</source>
+            <translation>Valeur anormale %1. Les valeurs analogiques doivent être comprises entre %2 et %3</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Temperature values must be ascending series</source>
+            <translation>Valeurs anormales %1 et %2. Les valeurs de température doivent être croissantes</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values can not be the same value</source>
+            <translation>Valeurs anormales %1 et %2. Les valeurs analogiques ne peuvent pas être identiques</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values must be ascending or decreasing series</source>
+            <translation>Valeurs anormales %1 et %2. Les valeurs analogiques doivent être croissantes ou décroissantes</translation>
+        </message>
+        <message>
+            <source>Comma-Separated Values(*.csv);; All files (*.*)</source>
+            <translation>Valeurs séparées par des virgules (*.csv);; Tous les fichiers (*.*)</translation>
+        </message>
+    </context>
+    <context>
         <name>readCsvFile</name>
         <message>
             <source>%1 fields where %2 are needed; the row is skipped.</source>
@@ -3609,6 +4394,10 @@
         <message>
             <source>illegal value</source>
             <translation>valeur non valide</translation>
+        </message>
+        <message>
+            <source>The name holds a character that a project file cannot store (a control character). Please remove it.</source>
+            <translation>Le nom contient un caractère qu'un fichier de projet ne peut pas enregistrer (un caractère de contrôle). Veuillez le supprimer.</translation>
         </message>
     </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
     <context>
+        <name>AboutDlg</name>
+        <message>
+            <source>About Ondrix</source>
+            <translation>Informazioni su Ondrix</translation>
+        </message>
+        <message>
+            <source>Engineering tool for Kesto remote I/O</source>
+            <translation>Strumento di engineering per I/O remoti Kesto</translation>
+        </message>
+        <message>
+            <source>Copyright (C) Tavrel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source> Version </source>
+            <translation> versione </translation>
+        </message>
+        <message>
+            <source>Third-party Licenses...</source>
+            <translation>Licenze di terze parti...</translation>
+        </message>
+    </context>
+    <context>
         <name>AddModuleDlg</name>
         <message>
             <source>Add Module</source>
@@ -202,10 +229,6 @@
         <message>
             <source>Parameter '%1' has no access method and is not uploaded. Target: %2</source>
             <translation>Il parametro '%1' non ha un metodo di accesso e non viene caricato. Destinazione: %2</translation>
-        </message>
-        <message>
-            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
-            <translation>Operazione non riuscita. Il profilo dell'accoppiatore non contiene il parametro '%1'. Destinazione: %2</translation>
         </message>
         <message>
             <source>Product Code</source>
@@ -1191,6 +1214,362 @@
         <message>
             <source>Successfully export %1 file(s) '%2' in the folder '%3'</source>
             <translation>Esportati correttamente %1 file '%2' nella cartella '%3'</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Esporta</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Esci</translation>
+        </message>
+        <message>
+            <source>MinRev :</source>
+            <translation>Rev. min.:</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is offline, device need use special commands to enable.</source>
+            <translation>%1(%2): è offline; il dispositivo deve essere abilitato tramite comandi speciali.</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is already enable EIP assembly size enhancement.</source>
+            <translation>%1(%2): l'estensione della dimensione dell'assembly EIP è già abilitata.</translation>
+        </message>
+        <message>
+            <source>Enable EIP Assembly Size Enhancement for the Kesto.</source>
+            <translation>Abilitare l'estensione della dimensione dell'assembly EIP per il Kesto.</translation>
+        </message>
+        <message>
+            <source>Enable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>Impossibile abilitare l'estensione della dimensione dell'assembly EIP. Destinazione: %1(%2)</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement?</source>
+            <translation>Disabilitare l'estensione della dimensione dell'assembly EIP?</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>Impossibile disabilitare l'estensione della dimensione dell'assembly EIP. Destinazione: %1(%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOCoilOnOffWidget</name>
+        <message>
+            <source>Coil On Off</source>
+            <translation>Bobina on/off</translation>
+        </message>
+        <message>
+            <source>Slot1</source>
+            <translation>Slot 1</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>ACCESO</translation>
+        </message>
+        <message>
+            <source>OFF</source>
+            <translation>SPENTO</translation>
+        </message>
+        <message>
+            <source>Slot2</source>
+            <translation>Slot 2</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionHomeWidget</name>
+        <message>
+            <source>Home</source>
+            <translation>Ricerca dello zero</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>Esegui</translation>
+        </message>
+        <message>
+            <source>Positive side</source>
+            <translation>Lato positivo</translation>
+        </message>
+        <message>
+            <source>Negative side</source>
+            <translation>Lato negativo</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>Stato:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Velocità attuale:</translation>
+        </message>
+        <message>
+            <source>Process :</source>
+            <translation>Avanzamento:</translation>
+        </message>
+        <message>
+            <source>Direction :</source>
+            <translation>Direzione:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Velocità:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>Accelerazione:</translation>
+        </message>
+        <message>
+            <source>DEC :</source>
+            <translation>Decelerazione:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arresta</translation>
+        </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "La ricerca dello zero termina sul lato negativo del sensore di zero."
+26: "La ricerca dello zero termina sul lato positivo del sensore di zero."</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionJogWidget</name>
+        <message>
+            <source>Jog</source>
+            <translation>Marcia a impulsi</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Avvia</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Avanti</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>Indietro</translation>
+        </message>
+        <message>
+            <source>Jog State :</source>
+            <translation>Stato marcia a impulsi:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Velocità attuale:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Velocità:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC/DCC :</source>
+            <translation>Accelerazione/decelerazione:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arresta</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionPositionWidget</name>
+        <message>
+            <source>Position</source>
+            <translation>Posizionamento</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Avvia</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>Stato:</translation>
+        </message>
+        <message>
+            <source>Command Response :</source>
+            <translation>Risposta al comando:</translation>
+        </message>
+        <message>
+            <source>Position control status :</source>
+            <translation>Stato del controllo di posizione:</translation>
+        </message>
+        <message>
+            <source>Pulse number :</source>
+            <translation>Numero di impulsi:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Velocità attuale:</translation>
+        </message>
+        <message>
+            <source>Pulse Amount :</source>
+            <translation>Quantità di impulsi:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Velocità:</translation>
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>Accelerazione:</translation>
+        </message>
+        <message>
+            <source>DCC :</source>
+            <translation>Decelerazione:</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Avanti</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>Indietro</translation>
+        </message>
+        <message>
+            <source>Blending</source>
+            <translation>Raccordo</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arresta</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionWidget</name>
+        <message>
+            <source>Motion</source>
+            <translation>Movimento</translation>
+        </message>
+        <message>
+            <source>Output Mode</source>
+            <translation>Modalità di uscita</translation>
+        </message>
+        <message>
+            <source>CW/CCW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pulse/DIR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Mode</source>
+            <translation>Modalità di movimento</translation>
+        </message>
+        <message>
+            <source>Jog</source>
+            <translation>Marcia a impulsi</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Posizionamento</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Ricerca dello zero</translation>
+        </message>
+        <message>
+            <source>V-Bias :</source>
+            <translation>Velocità di avvio:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>High-speed input point is set as motion function</source>
+            <translation>Punto di ingresso ad alta velocità come funzione di movimento</translation>
+        </message>
+        <message>
+            <source>Set slot1 as motion function</source>
+            <translation>Slot 1 come funzione di movimento</translation>
+        </message>
+        <message>
+            <source>Set slot2 as motion function</source>
+            <translation>Slot 2 come funzione di movimento</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>Slot I, punto di ingresso 10 impostato come funzione di zero
+Slot I, punto di ingresso 11 impostato come funzione di arresto di emergenza</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>Slot II, punto di ingresso 10 impostato come funzione di finecorsa sinistro
+Slot II, punto di ingresso 11 impostato come funzione di finecorsa destro</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOPulseOutputWidget</name>
+        <message>
+            <source>PWM Output</source>
+            <translation>Uscita PWM</translation>
+        </message>
+        <message>
+            <source>PWM Time-Base :</source>
+            <translation>Base tempi PWM:</translation>
+        </message>
+        <message>
+            <source>1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Slot1 PWM</source>
+            <translation>PWM slot 1</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Avvia</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arresta</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pausa</translation>
+        </message>
+        <message>
+            <source>State :</source>
+            <translation>Stato:</translation>
+        </message>
+        <message>
+            <source>Cycle :</source>
+            <translation>Periodo:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width :</source>
+            <translation>Larghezza:</translation>
+        </message>
+        <message>
+            <source>Pulse Number :</source>
+            <translation>Numero di impulsi:</translation>
+        </message>
+        <message>
+            <source>Slot2 PWM</source>
+            <translation>PWM slot 2</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Riprendi</translation>
         </message>
     </context>
     <context>
@@ -2651,6 +3030,65 @@
         </message>
     </context>
     <context>
+        <name>KSTHsoExecuteDialog</name>
+        <message>
+            <source>High Speed Output Settings</source>
+            <translation>Impostazioni dell'uscita ad alta velocità</translation>
+        </message>
+        <message>
+            <source>Operation State</source>
+            <translation>Stato operativo</translation>
+        </message>
+        <message>
+            <source>Init Mode</source>
+            <translation>Modalità di inizializzazione</translation>
+        </message>
+        <message>
+            <source>Pre-operation Mode</source>
+            <translation>Modalità pre-operativa</translation>
+        </message>
+        <message>
+            <source>Operation Mode</source>
+            <translation>Modalità operativa</translation>
+        </message>
+        <message>
+            <source>Led Setting</source>
+            <translation>Impostazione LED</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to Input0/Input1</source>
+            <translation>LED IN0/IN1 per ingresso 0/ingresso 1</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to HSO1/HSO2</source>
+            <translation>LED IN0/IN1 per HSO1/HSO2</translation>
+        </message>
+        <message>
+            <source>Current Mode :</source>
+            <translation>Modalità attuale:</translation>
+        </message>
+        <message>
+            <source>Coil On Off</source>
+            <translation>Bobina on/off</translation>
+        </message>
+        <message>
+            <source>PWM output</source>
+            <translation>Uscita PWM</translation>
+        </message>
+        <message>
+            <source>Motion</source>
+            <translation>Movimento</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>A high speed output is still running. Close and leave it running?</source>
+            <translation>Un'uscita ad alta velocità è ancora in funzione. Chiudere e lasciarla in funzione?</translation>
+        </message>
+    </context>
+    <context>
         <name>KSTXmlParser</name>
         <message>
             <source>at line %1</source>
@@ -2718,6 +3156,45 @@
         </message>
     </context>
     <context>
+        <name>ModbusInfoDialog</name>
+        <message>
+            <source>Modbus address information</source>
+            <translation>Informazioni sugli indirizzi Modbus</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Read function code</source>
+            <translation>Codice funzione di lettura</translation>
+        </message>
+        <message>
+            <source>Write function code</source>
+            <translation>Codice funzione di scrittura</translation>
+        </message>
+        <message>
+            <source>0 base hex address</source>
+            <translation>Indirizzo base 0 (esadecimale)</translation>
+        </message>
+        <message>
+            <source>0 base dec address</source>
+            <translation>Indirizzo base 0 (decimale)</translation>
+        </message>
+        <message>
+            <source>1 base hex address</source>
+            <translation>Indirizzo base 1 (esadecimale)</translation>
+        </message>
+        <message>
+            <source>1 base dec address</source>
+            <translation>Indirizzo base 1 (decimale)</translation>
+        </message>
+        <message>
+            <source>Bit offset</source>
+            <translation>Offset di bit</translation>
+        </message>
+    </context>
+    <context>
         <name>ModbusParameterAddress</name>
         <message>
             <source>Value is not valid decimal format or range is out of %1~%2</source>
@@ -2738,6 +3215,75 @@
         <message>
             <source>Value should be float format.</source>
             <translation>Il valore deve essere in formato a virgola mobile.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModelParameterSelectDlg</name>
+        <message>
+            <source>Channel Select</source>
+            <translation>Selezione dei canali</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Seleziona tutto</translation>
+        </message>
+        <message>
+            <source>Unselect All</source>
+            <translation>Deseleziona tutto</translation>
+        </message>
+        <message>
+            <source>Modbus TCP slave version :</source>
+            <translation>Versione dello slave Modbus TCP:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Canale</translation>
+        </message>
+        <message>
+            <source>Init</source>
+            <translation>Inizializzazione</translation>
+        </message>
+        <message>
+            <source>In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>In CodeSys il numero massimo di inizializzazioni di uno slave Modbus è 20.</translation>
+        </message>
+        <message>
+            <source>Choose location to save PLCOpenXML file</source>
+            <translation>Scegliere dove salvare il file PLCOpenXML</translation>
+        </message>
+        <message>
+            <source>PLCOpenXML(*.xml);; All files (*.*)</source>
+            <translation>File PLCOpenXML (*.xml);; Tutti i file (*.*)</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the channel limit, the max number of channel is 127</source>
+            <translation>%1 supera il limite di canali; il numero massimo di canali è 127</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the inits limit
+ In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>%1 supera il limite di inizializzazioni
+ In CodeSys il numero massimo di inizializzazioni di uno slave Modbus è 20.</translation>
+        </message>
+        <message>
+            <source>Successfully export file</source>
+            <translation>File esportato</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>Impossibile scrivere il file</translation>
+        </message>
+        <message>
+            <source>No files has been exported!</source>
+            <translation>Nessun file è stato esportato.</translation>
         </message>
     </context>
     <context>
@@ -2814,6 +3360,17 @@
         </message>
     </context>
     <context>
+        <name>OndrixApplication</name>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'.</source>
+            <translation>Operazione non riuscita. Il profilo dell'accoppiatore non contiene il parametro '%1'.</translation>
+        </message>
+        <message>
+            <source>Operation failed. %1</source>
+            <translation>Operazione non riuscita. %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ParameterTreeWidget</name>
         <message>
             <source>Update project value failed. Reason: %1. Target: %2, %3</source>
@@ -2850,6 +3407,25 @@
             <source>Offline and online configuration is different. Please correct problems according to next dialog.</source>
             <translation>La configurazione offline e online è diversa. Correggere i problemi nella finestra successiva.</translation>
         </message>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
+            <translation>Operazione non riuscita. Il profilo dell'accoppiatore non contiene il parametro '%1'. Destinazione: %2</translation>
+        </message>
+        <message>
+            <source>Temperatrue</source>
+            <translation>Temperatura</translation>
+        </message>
+        <message>
+            <source>Analog</source>
+            <translation>Valore analogico</translation>
+        </message>
+    </context>
+    <context>
+        <name>QtTemperatureChart</name>
+        <message>
+            <source>Temperature/Analog Chart</source>
+            <translation>Grafico temperatura/valore analogico</translation>
+        </message>
     </context>
     <context>
         <name>RemoteModifyIP</name>
@@ -2876,6 +3452,64 @@
         <message>
             <source>Cancel</source>
             <translation>Annulla</translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialCommandDlg</name>
+        <message>
+            <source>Special Commands</source>
+            <translation>Comandi speciali</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Invia</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Do you want to send command "%1"</source>
+            <translation>Inviare il comando "%1"?</translation>
+        </message>
+        <message>
+            <source>Send command "%1" failed. Target: %2</source>
+            <translation>Impossibile inviare il comando "%1". Destinazione: %2</translation>
+        </message>
+        <message>
+            <source>Send command "%1" successfully. Target: %2</source>
+            <translation>Comando "%1" inviato. Destinazione: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>StationMonitor</name>
+        <message>
+            <source>Failed to start monitoring. %1</source>
+            <translation>Impossibile avviare il monitoraggio. %1</translation>
+        </message>
+        <message>
+            <source>Do you want to stop monitoring?</source>
+            <translation>Arrestare il monitoraggio?</translation>
+        </message>
+        <message>
+            <source>There has at least two network coupler has same IP. Target: %1</source>
+            <translation>Almeno due accoppiatori di rete hanno lo stesso IP. Destinazione: %1</translation>
+        </message>
+        <message>
+            <source>Online setting is different to project setting. Target: %1</source>
+            <translation>L'impostazione online è diversa da quella del progetto. Destinazione: %1</translation>
+        </message>
+        <message>
+            <source>Connection failed. Target: %1</source>
+            <translation>Connessione non riuscita. Destinazione: %1</translation>
+        </message>
+        <message>
+            <source>Monitor is started.</source>
+            <translation>Monitoraggio avviato.</translation>
+        </message>
+        <message>
+            <source>Monitoring is stopped.</source>
+            <translation>Monitoraggio arrestato.</translation>
         </message>
     </context>
     <context>
@@ -3353,34 +3987,6 @@
             <translation>Il nome non può essere vuoto.</translation>
         </message>
         <message>
-            <source>Failed to start monitoring. %1</source>
-            <translation>Impossibile avviare il monitoraggio. %1</translation>
-        </message>
-        <message>
-            <source>Do you want to stop monitoring?</source>
-            <translation>Arrestare il monitoraggio?</translation>
-        </message>
-        <message>
-            <source>There has at least two network coupler has same IP. Target: %1</source>
-            <translation>Almeno due accoppiatori di rete hanno lo stesso IP. Destinazione: %1</translation>
-        </message>
-        <message>
-            <source>Online setting is different to project setting. Target: %1</source>
-            <translation>L'impostazione online è diversa da quella del progetto. Destinazione: %1</translation>
-        </message>
-        <message>
-            <source>Connection failed. Target: %1</source>
-            <translation>Connessione non riuscita. Destinazione: %1</translation>
-        </message>
-        <message>
-            <source>Monitor is started.</source>
-            <translation>Monitoraggio avviato.</translation>
-        </message>
-        <message>
-            <source>Monitoring is stopped.</source>
-            <translation>Monitoraggio arrestato.</translation>
-        </message>
-        <message>
             <source>Parse Kesto.xml failed.</source>
             <translation>Analisi di Kesto.xml non riuscita.</translation>
         </message>
@@ -3594,6 +4200,185 @@
         </message>
     </context>
     <context>
+        <name>TemperatureDlg</name>
+        <message>
+            <source>Temperature Dialog</source>
+            <translation>Tabella della temperatura</translation>
+        </message>
+        <message>
+            <source>Mode:</source>
+            <translation>Modalità:</translation>
+        </message>
+        <message>
+            <source>Temperature Value</source>
+            <translation>Valore di temperatura</translation>
+        </message>
+        <message>
+            <source>Analog Value</source>
+            <translation>Valore analogico</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importa</translation>
+        </message>
+        <message>
+            <source>Export template</source>
+            <translation>Esporta modello</translation>
+        </message>
+        <message>
+            <source>Load pre-defined temp. table</source>
+            <translation>Carica tabella di temperatura predefinita</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Carica</translation>
+        </message>
+        <message>
+            <source>PC &lt;-&gt; Analog module</source>
+            <translation>PC &lt;-&gt; Modulo analogico</translation>
+        </message>
+        <message>
+            <source>Module-&gt;PC</source>
+            <translation>Modulo-&gt;PC</translation>
+        </message>
+        <message>
+            <source>PC-&gt;Module</source>
+            <translation>PC-&gt;Modulo</translation>
+        </message>
+        <message>
+            <source>Failed to parse float number %1</source>
+            <translation>Impossibile interpretare il numero decimale %1</translation>
+        </message>
+        <message>
+            <source>Upload successfully. But no mapping table found.</source>
+            <translation>Lettura riuscita, ma non è stata trovata alcuna tabella di corrispondenza.</translation>
+        </message>
+        <message>
+            <source>Please follow the instruction below :</source>
+            <translation>Seguire le istruzioni riportate di seguito:</translation>
+        </message>
+        <message>
+            <source>1. Press </source>
+            <translation>1. Premere </translation>
+        </message>
+        <message>
+            <source> to get template file(pt100)</source>
+            <translation> per ottenere il file modello (pt100)</translation>
+        </message>
+        <message>
+            <source>2. Edit template file</source>
+            <translation>2. Modificare il file modello</translation>
+        </message>
+        <message>
+            <source>2. Press </source>
+            <translation>2. Premere </translation>
+        </message>
+        <message>
+            <source> to import edited csv file</source>
+            <translation> per importare il file CSV modificato</translation>
+        </message>
+        <message>
+            <source>4. Press </source>
+            <translation>4. Premere </translation>
+        </message>
+        <message>
+            <source> to download table to module</source>
+            <translation> per scaricare la tabella nel modulo</translation>
+        </message>
+        <message>
+            <source>Upload temperature mapping table successfully.</source>
+            <translation>La tabella di corrispondenza della temperatura è stata letta.</translation>
+        </message>
+        <message>
+            <source>No temperature mapping table to download. Please import or load a table first.</source>
+            <translation>Nessuna tabella di corrispondenza della temperatura da scaricare. Importare o caricare prima una tabella.</translation>
+        </message>
+        <message>
+            <source>The temperature mapping table has %1 points, more than a module can hold (%2).</source>
+            <translation>La tabella di corrispondenza della temperatura ha %1 punti, più di quanti un modulo possa contenerne (%2).</translation>
+        </message>
+        <message>
+            <source>Download temperature mapping table successfully.</source>
+            <translation>La tabella di corrispondenza della temperatura è stata scaricata nel modulo.</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to open</source>
+            <translation>Selezionare il file di corrispondenza analogico/temperatura da aprire</translation>
+        </message>
+        <message>
+            <source>Import temperature mapping table successfully. Filepath: %1</source>
+            <translation>Tabella di corrispondenza della temperatura importata. Percorso del file: %1</translation>
+        </message>
+        <message>
+            <source>Failed to import file. %1</source>
+            <translation>Impossibile importare il file. %1</translation>
+        </message>
+        <message>
+            <source>Load table '%1' successfully.</source>
+            <translation>Tabella '%1' caricata.</translation>
+        </message>
+        <message>
+            <source>Failed to load file. %1</source>
+            <translation>Impossibile caricare il file. %1</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to save</source>
+            <translation>Selezionare il file di corrispondenza analogico/temperatura da salvare</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table successfully. Filepath: %1</source>
+            <translation>Tabella di corrispondenza della temperatura esportata. Percorso del file: %1</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table template successfully. Filepath: %1</source>
+            <translation>Modello della tabella di corrispondenza della temperatura esportato. Percorso del file: %1</translation>
+        </message>
+        <message>
+            <source>Failed to copy template file. Filepath: %1</source>
+            <translation>Impossibile copiare il file modello. Percorso del file: %1</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Esporta</translation>
+        </message>
+        <message>
+            <source>Unrecognized mode = %1</source>
+            <translation>Modalità non riconosciuta = %1</translation>
+        </message>
+        <message>
+            <source>Error in line %1. Should contain two float in each row.</source>
+            <translation>Errore alla riga %1. Ogni riga deve contenere due numeri decimali.</translation>
+        </message>
+        <message>
+            <source>Mode not found in csv file</source>
+            <translation>Modalità non trovata nel file CSV</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1. Analog values must between %2 and %3</source>
+            <translation>Valore anomalo %1. I valori analogici devono essere compresi tra %2 e %3</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Temperature values must be ascending series</source>
+            <translation>Valori anomali %1 e %2. I valori di temperatura devono essere in serie crescente</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values can not be the same value</source>
+            <translation>Valori anomali %1 e %2. I valori analogici non possono essere uguali</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values must be ascending or decreasing series</source>
+            <translation>Valori anomali %1 e %2. I valori analogici devono essere in serie crescente o decrescente</translation>
+        </message>
+        <message>
+            <source>Comma-Separated Values(*.csv);; All files (*.*)</source>
+            <translation>Valori separati da virgola (*.csv);; Tutti i file (*.*)</translation>
+        </message>
+    </context>
+    <context>
         <name>readCsvFile</name>
         <message>
             <source>%1 fields where %2 are needed; the row is skipped.</source>
@@ -3609,6 +4394,10 @@
         <message>
             <source>illegal value</source>
             <translation>valore non valido</translation>
+        </message>
+        <message>
+            <source>The name holds a character that a project file cannot store (a control character). Please remove it.</source>
+            <translation>Il nome contiene un carattere che un file di progetto non può memorizzare (un carattere di controllo). Rimuoverlo.</translation>
         </message>
     </context>
 </TS>

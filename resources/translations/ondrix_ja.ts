@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
     <context>
+        <name>AboutDlg</name>
+        <message>
+            <source>About Ondrix</source>
+            <translation>Ondrixについて</translation>
+        </message>
+        <message>
+            <source>Engineering tool for Kesto remote I/O</source>
+            <translation>Kesto リモートI/O用エンジニアリングツール</translation>
+        </message>
+        <message>
+            <source>Copyright (C) Tavrel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source> Version </source>
+            <translation> バージョン </translation>
+        </message>
+        <message>
+            <source>Third-party Licenses...</source>
+            <translation>サードパーティのライセンス...</translation>
+        </message>
+    </context>
+    <context>
         <name>AddModuleDlg</name>
         <message>
             <source>Add Module</source>
@@ -202,10 +229,6 @@
         <message>
             <source>Parameter '%1' has no access method and is not uploaded. Target: %2</source>
             <translation>パラメータ '%1' にはアクセス方法がないため、アップロードされません。対象: %2</translation>
-        </message>
-        <message>
-            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
-            <translation>操作に失敗しました。カプラのプロファイルにパラメータ '%1' がありません。対象: %2</translation>
         </message>
         <message>
             <source>Product Code</source>
@@ -1191,6 +1214,362 @@
         <message>
             <source>Successfully export %1 file(s) '%2' in the folder '%3'</source>
             <translation>%1 個のファイル '%2' をフォルダー '%3' にエクスポートしました</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>エクスポート</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>終了</translation>
+        </message>
+        <message>
+            <source>MinRev :</source>
+            <translation>最小リビジョン:</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is offline, device need use special commands to enable.</source>
+            <translation>%1(%2): オフラインです。デバイスを有効にするには特殊コマンドを使用する必要があります。</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is already enable EIP assembly size enhancement.</source>
+            <translation>%1(%2): EIPアセンブリサイズ拡張はすでに有効です。</translation>
+        </message>
+        <message>
+            <source>Enable EIP Assembly Size Enhancement for the Kesto.</source>
+            <translation>Kesto のEIPアセンブリサイズ拡張を有効にします。</translation>
+        </message>
+        <message>
+            <source>Enable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>EIPアセンブリサイズ拡張を有効にできませんでした。対象: %1(%2)</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement?</source>
+            <translation>EIPアセンブリサイズ拡張を無効にしますか?</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>EIPアセンブリサイズ拡張を無効にできませんでした。対象: %1(%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOCoilOnOffWidget</name>
+        <message>
+            <source>Coil On Off</source>
+            <translation>コイルのオン/オフ</translation>
+        </message>
+        <message>
+            <source>Slot1</source>
+            <translation>スロット1</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>オン</translation>
+        </message>
+        <message>
+            <source>OFF</source>
+            <translation>オフ</translation>
+        </message>
+        <message>
+            <source>Slot2</source>
+            <translation>スロット2</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionHomeWidget</name>
+        <message>
+            <source>Home</source>
+            <translation>原点復帰</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>実行</translation>
+        </message>
+        <message>
+            <source>Positive side</source>
+            <translation>正方向側</translation>
+        </message>
+        <message>
+            <source>Negative side</source>
+            <translation>負方向側</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>ステータス:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>現在速度:</translation>
+        </message>
+        <message>
+            <source>Process :</source>
+            <translation>進行状況:</translation>
+        </message>
+        <message>
+            <source>Direction :</source>
+            <translation>方向:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>速度:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>加速度:</translation>
+        </message>
+        <message>
+            <source>DEC :</source>
+            <translation>減速度:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "原点センサの負方向側で原点復帰を完了します。"
+26: "原点センサの正方向側で原点復帰を完了します。"</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionJogWidget</name>
+        <message>
+            <source>Jog</source>
+            <translation>JOG運転</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>開始</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>正転</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>逆転</translation>
+        </message>
+        <message>
+            <source>Jog State :</source>
+            <translation>JOG状態:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>現在速度:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>速度:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC/DCC :</source>
+            <translation>加速度/減速度:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionPositionWidget</name>
+        <message>
+            <source>Position</source>
+            <translation>位置決め</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>開始</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>ステータス:</translation>
+        </message>
+        <message>
+            <source>Command Response :</source>
+            <translation>コマンド応答:</translation>
+        </message>
+        <message>
+            <source>Position control status :</source>
+            <translation>位置制御ステータス:</translation>
+        </message>
+        <message>
+            <source>Pulse number :</source>
+            <translation>パルス数:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>現在速度:</translation>
+        </message>
+        <message>
+            <source>Pulse Amount :</source>
+            <translation>パルス量:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>速度:</translation>
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>加速度:</translation>
+        </message>
+        <message>
+            <source>DCC :</source>
+            <translation>減速度:</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>正転</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>逆転</translation>
+        </message>
+        <message>
+            <source>Blending</source>
+            <translation>ブレンディング</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionWidget</name>
+        <message>
+            <source>Motion</source>
+            <translation>モーション</translation>
+        </message>
+        <message>
+            <source>Output Mode</source>
+            <translation>出力モード</translation>
+        </message>
+        <message>
+            <source>CW/CCW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pulse/DIR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Mode</source>
+            <translation>モーションモード</translation>
+        </message>
+        <message>
+            <source>Jog</source>
+            <translation>JOG運転</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>位置決め</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>原点復帰</translation>
+        </message>
+        <message>
+            <source>V-Bias :</source>
+            <translation>バイアス速度:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>High-speed input point is set as motion function</source>
+            <translation>高速入力点をモーション機能に設定</translation>
+        </message>
+        <message>
+            <source>Set slot1 as motion function</source>
+            <translation>スロット1をモーション機能に設定</translation>
+        </message>
+        <message>
+            <source>Set slot2 as motion function</source>
+            <translation>スロット2をモーション機能に設定</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>スロットI 入力点10 は原点機能に設定されます
+スロットI 入力点11 は非常停止機能に設定されます</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>スロットII 入力点10 は左リミット機能に設定されます
+スロットII 入力点11 は右リミット機能に設定されます</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOPulseOutputWidget</name>
+        <message>
+            <source>PWM Output</source>
+            <translation>PWM出力</translation>
+        </message>
+        <message>
+            <source>PWM Time-Base :</source>
+            <translation>PWMタイムベース:</translation>
+        </message>
+        <message>
+            <source>1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Slot1 PWM</source>
+            <translation>スロット1 PWM</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>開始</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>一時停止</translation>
+        </message>
+        <message>
+            <source>State :</source>
+            <translation>状態:</translation>
+        </message>
+        <message>
+            <source>Cycle :</source>
+            <translation>周期:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width :</source>
+            <translation>パルス幅:</translation>
+        </message>
+        <message>
+            <source>Pulse Number :</source>
+            <translation>パルス数:</translation>
+        </message>
+        <message>
+            <source>Slot2 PWM</source>
+            <translation>スロット2 PWM</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>再開</translation>
         </message>
     </context>
     <context>
@@ -2651,6 +3030,65 @@
         </message>
     </context>
     <context>
+        <name>KSTHsoExecuteDialog</name>
+        <message>
+            <source>High Speed Output Settings</source>
+            <translation>高速出力の設定</translation>
+        </message>
+        <message>
+            <source>Operation State</source>
+            <translation>動作状態</translation>
+        </message>
+        <message>
+            <source>Init Mode</source>
+            <translation>初期化モード</translation>
+        </message>
+        <message>
+            <source>Pre-operation Mode</source>
+            <translation>プリオペレーションモード</translation>
+        </message>
+        <message>
+            <source>Operation Mode</source>
+            <translation>オペレーションモード</translation>
+        </message>
+        <message>
+            <source>Led Setting</source>
+            <translation>LED設定</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to Input0/Input1</source>
+            <translation>LED IN0/IN1 を入力0/入力1に割り当て</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to HSO1/HSO2</source>
+            <translation>LED IN0/IN1 を HSO1/HSO2 に割り当て</translation>
+        </message>
+        <message>
+            <source>Current Mode :</source>
+            <translation>現在のモード:</translation>
+        </message>
+        <message>
+            <source>Coil On Off</source>
+            <translation>コイルのオン/オフ</translation>
+        </message>
+        <message>
+            <source>PWM output</source>
+            <translation>PWM出力</translation>
+        </message>
+        <message>
+            <source>Motion</source>
+            <translation>モーション</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>A high speed output is still running. Close and leave it running?</source>
+            <translation>高速出力がまだ動作中です。動作させたまま閉じますか?</translation>
+        </message>
+    </context>
+    <context>
         <name>KSTXmlParser</name>
         <message>
             <source>at line %1</source>
@@ -2718,6 +3156,45 @@
         </message>
     </context>
     <context>
+        <name>ModbusInfoDialog</name>
+        <message>
+            <source>Modbus address information</source>
+            <translation>Modbus アドレス情報</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Read function code</source>
+            <translation>読み出しファンクションコード</translation>
+        </message>
+        <message>
+            <source>Write function code</source>
+            <translation>書き込みファンクションコード</translation>
+        </message>
+        <message>
+            <source>0 base hex address</source>
+            <translation>0ベースアドレス(16進)</translation>
+        </message>
+        <message>
+            <source>0 base dec address</source>
+            <translation>0ベースアドレス(10進)</translation>
+        </message>
+        <message>
+            <source>1 base hex address</source>
+            <translation>1ベースアドレス(16進)</translation>
+        </message>
+        <message>
+            <source>1 base dec address</source>
+            <translation>1ベースアドレス(10進)</translation>
+        </message>
+        <message>
+            <source>Bit offset</source>
+            <translation>ビットオフセット</translation>
+        </message>
+    </context>
+    <context>
         <name>ModbusParameterAddress</name>
         <message>
             <source>Value is not valid decimal format or range is out of %1~%2</source>
@@ -2738,6 +3215,75 @@
         <message>
             <source>Value should be float format.</source>
             <translation>値は浮動小数点形式で入力してください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModelParameterSelectDlg</name>
+        <message>
+            <source>Channel Select</source>
+            <translation>チャンネルの選択</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>すべて選択</translation>
+        </message>
+        <message>
+            <source>Unselect All</source>
+            <translation>すべて選択解除</translation>
+        </message>
+        <message>
+            <source>Modbus TCP slave version :</source>
+            <translation>Modbus TCP スレーブのバージョン:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>チャンネル</translation>
+        </message>
+        <message>
+            <source>Init</source>
+            <translation>初期化</translation>
+        </message>
+        <message>
+            <source>In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>CodeSys では、Modbus スレーブの初期化は最大 20 個です。</translation>
+        </message>
+        <message>
+            <source>Choose location to save PLCOpenXML file</source>
+            <translation>PLCOpenXML ファイルの保存先を選択</translation>
+        </message>
+        <message>
+            <source>PLCOpenXML(*.xml);; All files (*.*)</source>
+            <translation>PLCOpenXML ファイル (*.xml);; すべてのファイル (*.*)</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the channel limit, the max number of channel is 127</source>
+            <translation>%1 はチャンネル数の上限を超えています。チャンネル数は最大 127 です</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the inits limit
+ In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>%1 は初期化数の上限を超えています
+ CodeSys では、Modbus スレーブの初期化は最大 20 個です。</translation>
+        </message>
+        <message>
+            <source>Successfully export file</source>
+            <translation>ファイルをエクスポートしました</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>ファイルを書き込めませんでした</translation>
+        </message>
+        <message>
+            <source>No files has been exported!</source>
+            <translation>ファイルはエクスポートされませんでした。</translation>
         </message>
     </context>
     <context>
@@ -2814,6 +3360,17 @@
         </message>
     </context>
     <context>
+        <name>OndrixApplication</name>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'.</source>
+            <translation>操作に失敗しました。カプラプロファイルにパラメータ '%1' がありません。</translation>
+        </message>
+        <message>
+            <source>Operation failed. %1</source>
+            <translation>操作に失敗しました。%1</translation>
+        </message>
+    </context>
+    <context>
         <name>ParameterTreeWidget</name>
         <message>
             <source>Update project value failed. Reason: %1. Target: %2, %3</source>
@@ -2850,6 +3407,25 @@
             <source>Offline and online configuration is different. Please correct problems according to next dialog.</source>
             <translation>オフラインとオンラインの構成が異なります。次のダイアログに従って問題を修正してください。</translation>
         </message>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
+            <translation>操作に失敗しました。カプラのプロファイルにパラメータ '%1' がありません。対象: %2</translation>
+        </message>
+        <message>
+            <source>Temperatrue</source>
+            <translation>温度</translation>
+        </message>
+        <message>
+            <source>Analog</source>
+            <translation>アナログ</translation>
+        </message>
+    </context>
+    <context>
+        <name>QtTemperatureChart</name>
+        <message>
+            <source>Temperature/Analog Chart</source>
+            <translation>温度/アナログ チャート</translation>
+        </message>
     </context>
     <context>
         <name>RemoteModifyIP</name>
@@ -2876,6 +3452,64 @@
         <message>
             <source>Cancel</source>
             <translation>キャンセル</translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialCommandDlg</name>
+        <message>
+            <source>Special Commands</source>
+            <translation>特殊コマンド</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>送信</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Do you want to send command "%1"</source>
+            <translation>コマンド "%1" を送信しますか?</translation>
+        </message>
+        <message>
+            <source>Send command "%1" failed. Target: %2</source>
+            <translation>コマンド "%1" を送信できませんでした。対象: %2</translation>
+        </message>
+        <message>
+            <source>Send command "%1" successfully. Target: %2</source>
+            <translation>コマンド "%1" を送信しました。対象: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>StationMonitor</name>
+        <message>
+            <source>Failed to start monitoring. %1</source>
+            <translation>モニタリングを開始できませんでした。%1</translation>
+        </message>
+        <message>
+            <source>Do you want to stop monitoring?</source>
+            <translation>モニタリングを停止しますか?</translation>
+        </message>
+        <message>
+            <source>There has at least two network coupler has same IP. Target: %1</source>
+            <translation>少なくとも2台のネットワークカプラが同じIPを使用しています。対象: %1</translation>
+        </message>
+        <message>
+            <source>Online setting is different to project setting. Target: %1</source>
+            <translation>オンライン設定がプロジェクト設定と異なります。対象: %1</translation>
+        </message>
+        <message>
+            <source>Connection failed. Target: %1</source>
+            <translation>接続に失敗しました。対象: %1</translation>
+        </message>
+        <message>
+            <source>Monitor is started.</source>
+            <translation>モニタリングを開始しました。</translation>
+        </message>
+        <message>
+            <source>Monitoring is stopped.</source>
+            <translation>モニタリングを停止しました。</translation>
         </message>
     </context>
     <context>
@@ -3353,34 +3987,6 @@
             <translation>名前を空にすることはできません。</translation>
         </message>
         <message>
-            <source>Failed to start monitoring. %1</source>
-            <translation>モニタリングを開始できませんでした。%1</translation>
-        </message>
-        <message>
-            <source>Do you want to stop monitoring?</source>
-            <translation>モニタリングを停止しますか?</translation>
-        </message>
-        <message>
-            <source>There has at least two network coupler has same IP. Target: %1</source>
-            <translation>少なくとも2台のネットワークカプラが同じIPを使用しています。対象: %1</translation>
-        </message>
-        <message>
-            <source>Online setting is different to project setting. Target: %1</source>
-            <translation>オンライン設定がプロジェクト設定と異なります。対象: %1</translation>
-        </message>
-        <message>
-            <source>Connection failed. Target: %1</source>
-            <translation>接続に失敗しました。対象: %1</translation>
-        </message>
-        <message>
-            <source>Monitor is started.</source>
-            <translation>モニタリングを開始しました。</translation>
-        </message>
-        <message>
-            <source>Monitoring is stopped.</source>
-            <translation>モニタリングを停止しました。</translation>
-        </message>
-        <message>
             <source>Parse Kesto.xml failed.</source>
             <translation>Kesto.xml の解析に失敗しました。</translation>
         </message>
@@ -3594,6 +4200,185 @@
         </message>
     </context>
     <context>
+        <name>TemperatureDlg</name>
+        <message>
+            <source>Temperature Dialog</source>
+            <translation>温度テーブル</translation>
+        </message>
+        <message>
+            <source>Mode:</source>
+            <translation>モード:</translation>
+        </message>
+        <message>
+            <source>Temperature Value</source>
+            <translation>温度値</translation>
+        </message>
+        <message>
+            <source>Analog Value</source>
+            <translation>アナログ値</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>ファイル</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>インポート</translation>
+        </message>
+        <message>
+            <source>Export template</source>
+            <translation>テンプレートのエクスポート</translation>
+        </message>
+        <message>
+            <source>Load pre-defined temp. table</source>
+            <translation>定義済み温度テーブルの読み込み</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>読み込み</translation>
+        </message>
+        <message>
+            <source>PC &lt;-&gt; Analog module</source>
+            <translation>PC &lt;-&gt; アナログモジュール</translation>
+        </message>
+        <message>
+            <source>Module-&gt;PC</source>
+            <translation>モジュール-&gt;PC</translation>
+        </message>
+        <message>
+            <source>PC-&gt;Module</source>
+            <translation>PC-&gt;モジュール</translation>
+        </message>
+        <message>
+            <source>Failed to parse float number %1</source>
+            <translation>浮動小数点数 %1 を解析できませんでした</translation>
+        </message>
+        <message>
+            <source>Upload successfully. But no mapping table found.</source>
+            <translation>アップロードしましたが、マッピングテーブルが見つかりません。</translation>
+        </message>
+        <message>
+            <source>Please follow the instruction below :</source>
+            <translation>次の手順に従ってください:</translation>
+        </message>
+        <message>
+            <source>1. Press </source>
+            <translation>1. </translation>
+        </message>
+        <message>
+            <source> to get template file(pt100)</source>
+            <translation> を押してテンプレートファイル(pt100)を取得します</translation>
+        </message>
+        <message>
+            <source>2. Edit template file</source>
+            <translation>2. テンプレートファイルを編集します</translation>
+        </message>
+        <message>
+            <source>2. Press </source>
+            <translation>2. </translation>
+        </message>
+        <message>
+            <source> to import edited csv file</source>
+            <translation> を押して編集したCSVファイルをインポートします</translation>
+        </message>
+        <message>
+            <source>4. Press </source>
+            <translation>4. </translation>
+        </message>
+        <message>
+            <source> to download table to module</source>
+            <translation> を押してテーブルをモジュールにダウンロードします</translation>
+        </message>
+        <message>
+            <source>Upload temperature mapping table successfully.</source>
+            <translation>温度マッピングテーブルをアップロードしました。</translation>
+        </message>
+        <message>
+            <source>No temperature mapping table to download. Please import or load a table first.</source>
+            <translation>ダウンロードする温度マッピングテーブルがありません。先にテーブルをインポートするか読み込んでください。</translation>
+        </message>
+        <message>
+            <source>The temperature mapping table has %1 points, more than a module can hold (%2).</source>
+            <translation>温度マッピングテーブルには %1 点あり、モジュールが保持できる点数 (%2) を超えています。</translation>
+        </message>
+        <message>
+            <source>Download temperature mapping table successfully.</source>
+            <translation>温度マッピングテーブルをダウンロードしました。</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to open</source>
+            <translation>開くアナログ/温度マッピングファイルを選択</translation>
+        </message>
+        <message>
+            <source>Import temperature mapping table successfully. Filepath: %1</source>
+            <translation>温度マッピングテーブルをインポートしました。ファイルパス: %1</translation>
+        </message>
+        <message>
+            <source>Failed to import file. %1</source>
+            <translation>ファイルをインポートできませんでした。%1</translation>
+        </message>
+        <message>
+            <source>Load table '%1' successfully.</source>
+            <translation>テーブル '%1' を読み込みました。</translation>
+        </message>
+        <message>
+            <source>Failed to load file. %1</source>
+            <translation>ファイルを読み込めませんでした。%1</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to save</source>
+            <translation>保存するアナログ/温度マッピングファイルを選択</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table successfully. Filepath: %1</source>
+            <translation>温度マッピングテーブルをエクスポートしました。ファイルパス: %1</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table template successfully. Filepath: %1</source>
+            <translation>温度マッピングテーブルのテンプレートをエクスポートしました。ファイルパス: %1</translation>
+        </message>
+        <message>
+            <source>Failed to copy template file. Filepath: %1</source>
+            <translation>テンプレートファイルをコピーできませんでした。ファイルパス: %1</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>エクスポート</translation>
+        </message>
+        <message>
+            <source>Unrecognized mode = %1</source>
+            <translation>認識できないモード = %1</translation>
+        </message>
+        <message>
+            <source>Error in line %1. Should contain two float in each row.</source>
+            <translation>%1 行目にエラーがあります。各行には浮動小数点数が2つ必要です。</translation>
+        </message>
+        <message>
+            <source>Mode not found in csv file</source>
+            <translation>CSVファイルにモードが見つかりません</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1. Analog values must between %2 and %3</source>
+            <translation>異常値 %1。アナログ値は %2 から %3 の範囲でなければなりません</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Temperature values must be ascending series</source>
+            <translation>異常値 %1 と %2。温度値は昇順でなければなりません</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values can not be the same value</source>
+            <translation>異常値 %1 と %2。アナログ値を同じ値にすることはできません</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values must be ascending or decreasing series</source>
+            <translation>異常値 %1 と %2。アナログ値は昇順または降順でなければなりません</translation>
+        </message>
+        <message>
+            <source>Comma-Separated Values(*.csv);; All files (*.*)</source>
+            <translation>CSV ファイル (*.csv);; すべてのファイル (*.*)</translation>
+        </message>
+    </context>
+    <context>
         <name>readCsvFile</name>
         <message>
             <source>%1 fields where %2 are needed; the row is skipped.</source>
@@ -3609,6 +4394,10 @@
         <message>
             <source>illegal value</source>
             <translation>無効な値</translation>
+        </message>
+        <message>
+            <source>The name holds a character that a project file cannot store (a control character). Please remove it.</source>
+            <translation>名前にプロジェクトファイルに保存できない文字 (制御文字) が含まれています。削除してください。</translation>
         </message>
     </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="en">
     <context>
+        <name>AboutDlg</name>
+        <message>
+            <source>About Ondrix</source>
+            <translation>Ondrix 정보</translation>
+        </message>
+        <message>
+            <source>Engineering tool for Kesto remote I/O</source>
+            <translation>Kesto 원격 I/O용 엔지니어링 도구</translation>
+        </message>
+        <message>
+            <source>Copyright (C) Tavrel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source> Version </source>
+            <translation> 버전 </translation>
+        </message>
+        <message>
+            <source>Third-party Licenses...</source>
+            <translation>타사 라이선스...</translation>
+        </message>
+    </context>
+    <context>
         <name>AddModuleDlg</name>
         <message>
             <source>Add Module</source>
@@ -202,10 +229,6 @@
         <message>
             <source>Parameter '%1' has no access method and is not uploaded. Target: %2</source>
             <translation>파라미터 '%1'에 접근 방법이 없어 업로드하지 않습니다. 대상: %2</translation>
-        </message>
-        <message>
-            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
-            <translation>작업에 실패했습니다. 커플러 프로파일에 파라미터 '%1'이(가) 없습니다. 대상: %2</translation>
         </message>
         <message>
             <source>Product Code</source>
@@ -1191,6 +1214,362 @@
         <message>
             <source>Successfully export %1 file(s) '%2' in the folder '%3'</source>
             <translation>%1개 파일 '%2'을(를) '%3' 폴더로 내보냈습니다</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>내보내기</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>종료</translation>
+        </message>
+        <message>
+            <source>MinRev :</source>
+            <translation>최소 리비전:</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is offline, device need use special commands to enable.</source>
+            <translation>%1(%2): 오프라인입니다. 장치를 활성화하려면 특수 명령을 사용해야 합니다.</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is already enable EIP assembly size enhancement.</source>
+            <translation>%1(%2): EIP 어셈블리 크기 확장이 이미 활성화되어 있습니다.</translation>
+        </message>
+        <message>
+            <source>Enable EIP Assembly Size Enhancement for the Kesto.</source>
+            <translation>Kesto의 EIP 어셈블리 크기 확장을 활성화합니다.</translation>
+        </message>
+        <message>
+            <source>Enable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>EIP 어셈블리 크기 확장을 활성화하지 못했습니다. 대상: %1(%2)</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement?</source>
+            <translation>EIP 어셈블리 크기 확장을 비활성화하시겠습니까?</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>EIP 어셈블리 크기 확장을 비활성화하지 못했습니다. 대상: %1(%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOCoilOnOffWidget</name>
+        <message>
+            <source>Coil On Off</source>
+            <translation>코일 켜기/끄기</translation>
+        </message>
+        <message>
+            <source>Slot1</source>
+            <translation>슬롯 1</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>켜짐</translation>
+        </message>
+        <message>
+            <source>OFF</source>
+            <translation>꺼짐</translation>
+        </message>
+        <message>
+            <source>Slot2</source>
+            <translation>슬롯 2</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionHomeWidget</name>
+        <message>
+            <source>Home</source>
+            <translation>원점 복귀</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>실행</translation>
+        </message>
+        <message>
+            <source>Positive side</source>
+            <translation>양의 방향 측</translation>
+        </message>
+        <message>
+            <source>Negative side</source>
+            <translation>음의 방향 측</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>상태:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>현재 속도:</translation>
+        </message>
+        <message>
+            <source>Process :</source>
+            <translation>진행 상황:</translation>
+        </message>
+        <message>
+            <source>Direction :</source>
+            <translation>방향:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>속도:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>가속도:</translation>
+        </message>
+        <message>
+            <source>DEC :</source>
+            <translation>감속도:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>정지</translation>
+        </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "원점 센서의 음의 방향 측에서 원점 복귀를 완료합니다."
+26: "원점 센서의 양의 방향 측에서 원점 복귀를 완료합니다."</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionJogWidget</name>
+        <message>
+            <source>Jog</source>
+            <translation>조그 운전</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>시작</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>정방향</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>역방향</translation>
+        </message>
+        <message>
+            <source>Jog State :</source>
+            <translation>조그 상태:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>현재 속도:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>속도:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC/DCC :</source>
+            <translation>가속도/감속도:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>정지</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionPositionWidget</name>
+        <message>
+            <source>Position</source>
+            <translation>위치 결정</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>시작</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>상태:</translation>
+        </message>
+        <message>
+            <source>Command Response :</source>
+            <translation>명령 응답:</translation>
+        </message>
+        <message>
+            <source>Position control status :</source>
+            <translation>위치 제어 상태:</translation>
+        </message>
+        <message>
+            <source>Pulse number :</source>
+            <translation>펄스 수:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>현재 속도:</translation>
+        </message>
+        <message>
+            <source>Pulse Amount :</source>
+            <translation>펄스량:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>속도:</translation>
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>가속도:</translation>
+        </message>
+        <message>
+            <source>DCC :</source>
+            <translation>감속도:</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>정방향</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>역방향</translation>
+        </message>
+        <message>
+            <source>Blending</source>
+            <translation>블렌딩</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>정지</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionWidget</name>
+        <message>
+            <source>Motion</source>
+            <translation>모션</translation>
+        </message>
+        <message>
+            <source>Output Mode</source>
+            <translation>출력 모드</translation>
+        </message>
+        <message>
+            <source>CW/CCW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pulse/DIR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Mode</source>
+            <translation>모션 모드</translation>
+        </message>
+        <message>
+            <source>Jog</source>
+            <translation>조그 운전</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>위치 결정</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>원점 복귀</translation>
+        </message>
+        <message>
+            <source>V-Bias :</source>
+            <translation>바이어스 속도:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>High-speed input point is set as motion function</source>
+            <translation>고속 입력점을 모션 기능으로 설정</translation>
+        </message>
+        <message>
+            <source>Set slot1 as motion function</source>
+            <translation>슬롯 1을 모션 기능으로 설정</translation>
+        </message>
+        <message>
+            <source>Set slot2 as motion function</source>
+            <translation>슬롯 2를 모션 기능으로 설정</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>슬롯 I 입력점 10은 원점 기능으로 설정됩니다
+슬롯 I 입력점 11은 비상 정지 기능으로 설정됩니다</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>슬롯 II 입력점 10은 왼쪽 리밋 기능으로 설정됩니다
+슬롯 II 입력점 11은 오른쪽 리밋 기능으로 설정됩니다</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOPulseOutputWidget</name>
+        <message>
+            <source>PWM Output</source>
+            <translation>PWM 출력</translation>
+        </message>
+        <message>
+            <source>PWM Time-Base :</source>
+            <translation>PWM 시간 기준:</translation>
+        </message>
+        <message>
+            <source>1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Slot1 PWM</source>
+            <translation>슬롯 1 PWM</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>시작</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>정지</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>일시 정지</translation>
+        </message>
+        <message>
+            <source>State :</source>
+            <translation>상태:</translation>
+        </message>
+        <message>
+            <source>Cycle :</source>
+            <translation>주기:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width :</source>
+            <translation>펄스 폭:</translation>
+        </message>
+        <message>
+            <source>Pulse Number :</source>
+            <translation>펄스 수:</translation>
+        </message>
+        <message>
+            <source>Slot2 PWM</source>
+            <translation>슬롯 2 PWM</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>계속</translation>
         </message>
     </context>
     <context>
@@ -2651,6 +3030,65 @@
         </message>
     </context>
     <context>
+        <name>KSTHsoExecuteDialog</name>
+        <message>
+            <source>High Speed Output Settings</source>
+            <translation>고속 출력 설정</translation>
+        </message>
+        <message>
+            <source>Operation State</source>
+            <translation>동작 상태</translation>
+        </message>
+        <message>
+            <source>Init Mode</source>
+            <translation>초기화 모드</translation>
+        </message>
+        <message>
+            <source>Pre-operation Mode</source>
+            <translation>사전 운전 모드</translation>
+        </message>
+        <message>
+            <source>Operation Mode</source>
+            <translation>운전 모드</translation>
+        </message>
+        <message>
+            <source>Led Setting</source>
+            <translation>LED 설정</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to Input0/Input1</source>
+            <translation>LED IN0/IN1을 입력0/입력1에 할당</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to HSO1/HSO2</source>
+            <translation>LED IN0/IN1을 HSO1/HSO2에 할당</translation>
+        </message>
+        <message>
+            <source>Current Mode :</source>
+            <translation>현재 모드:</translation>
+        </message>
+        <message>
+            <source>Coil On Off</source>
+            <translation>코일 켜기/끄기</translation>
+        </message>
+        <message>
+            <source>PWM output</source>
+            <translation>PWM 출력</translation>
+        </message>
+        <message>
+            <source>Motion</source>
+            <translation>모션</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>A high speed output is still running. Close and leave it running?</source>
+            <translation>고속 출력이 아직 동작 중입니다. 동작 상태로 두고 닫으시겠습니까?</translation>
+        </message>
+    </context>
+    <context>
         <name>KSTXmlParser</name>
         <message>
             <source>at line %1</source>
@@ -2718,6 +3156,45 @@
         </message>
     </context>
     <context>
+        <name>ModbusInfoDialog</name>
+        <message>
+            <source>Modbus address information</source>
+            <translation>Modbus 주소 정보</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Read function code</source>
+            <translation>읽기 함수 코드</translation>
+        </message>
+        <message>
+            <source>Write function code</source>
+            <translation>쓰기 함수 코드</translation>
+        </message>
+        <message>
+            <source>0 base hex address</source>
+            <translation>0 기준 주소(16진수)</translation>
+        </message>
+        <message>
+            <source>0 base dec address</source>
+            <translation>0 기준 주소(10진수)</translation>
+        </message>
+        <message>
+            <source>1 base hex address</source>
+            <translation>1 기준 주소(16진수)</translation>
+        </message>
+        <message>
+            <source>1 base dec address</source>
+            <translation>1 기준 주소(10진수)</translation>
+        </message>
+        <message>
+            <source>Bit offset</source>
+            <translation>비트 오프셋</translation>
+        </message>
+    </context>
+    <context>
         <name>ModbusParameterAddress</name>
         <message>
             <source>Value is not valid decimal format or range is out of %1~%2</source>
@@ -2738,6 +3215,75 @@
         <message>
             <source>Value should be float format.</source>
             <translation>값은 부동 소수점 형식이어야 합니다.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModelParameterSelectDlg</name>
+        <message>
+            <source>Channel Select</source>
+            <translation>채널 선택</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>모두 선택</translation>
+        </message>
+        <message>
+            <source>Unselect All</source>
+            <translation>모두 선택 해제</translation>
+        </message>
+        <message>
+            <source>Modbus TCP slave version :</source>
+            <translation>Modbus TCP 슬레이브 버전:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>채널</translation>
+        </message>
+        <message>
+            <source>Init</source>
+            <translation>초기화</translation>
+        </message>
+        <message>
+            <source>In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>CodeSys에서 Modbus 슬레이브 초기화의 최대 개수는 20개입니다.</translation>
+        </message>
+        <message>
+            <source>Choose location to save PLCOpenXML file</source>
+            <translation>PLCOpenXML 파일을 저장할 위치 선택</translation>
+        </message>
+        <message>
+            <source>PLCOpenXML(*.xml);; All files (*.*)</source>
+            <translation>PLCOpenXML 파일 (*.xml);; 모든 파일 (*.*)</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the channel limit, the max number of channel is 127</source>
+            <translation>%1이(가) 채널 한도를 초과합니다. 최대 채널 수는 127개입니다</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the inits limit
+ In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>%1이(가) 초기화 한도를 초과합니다
+ CodeSys에서 Modbus 슬레이브 초기화의 최대 개수는 20개입니다.</translation>
+        </message>
+        <message>
+            <source>Successfully export file</source>
+            <translation>파일을 내보냈습니다</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>파일을 쓰지 못했습니다</translation>
+        </message>
+        <message>
+            <source>No files has been exported!</source>
+            <translation>내보낸 파일이 없습니다.</translation>
         </message>
     </context>
     <context>
@@ -2814,6 +3360,17 @@
         </message>
     </context>
     <context>
+        <name>OndrixApplication</name>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'.</source>
+            <translation>작업에 실패했습니다. 커플러 프로파일에 '%1' 파라미터가 없습니다.</translation>
+        </message>
+        <message>
+            <source>Operation failed. %1</source>
+            <translation>작업에 실패했습니다. %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ParameterTreeWidget</name>
         <message>
             <source>Update project value failed. Reason: %1. Target: %2, %3</source>
@@ -2850,6 +3407,25 @@
             <source>Offline and online configuration is different. Please correct problems according to next dialog.</source>
             <translation>오프라인과 온라인 구성이 다릅니다. 다음 대화 상자에 따라 문제를 수정하십시오.</translation>
         </message>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
+            <translation>작업에 실패했습니다. 커플러 프로파일에 파라미터 '%1'이(가) 없습니다. 대상: %2</translation>
+        </message>
+        <message>
+            <source>Temperatrue</source>
+            <translation>온도</translation>
+        </message>
+        <message>
+            <source>Analog</source>
+            <translation>아날로그</translation>
+        </message>
+    </context>
+    <context>
+        <name>QtTemperatureChart</name>
+        <message>
+            <source>Temperature/Analog Chart</source>
+            <translation>온도/아날로그 차트</translation>
+        </message>
     </context>
     <context>
         <name>RemoteModifyIP</name>
@@ -2876,6 +3452,64 @@
         <message>
             <source>Cancel</source>
             <translation>취소</translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialCommandDlg</name>
+        <message>
+            <source>Special Commands</source>
+            <translation>특수 명령</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>보내기</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Do you want to send command "%1"</source>
+            <translation>"%1" 명령을 보내시겠습니까?</translation>
+        </message>
+        <message>
+            <source>Send command "%1" failed. Target: %2</source>
+            <translation>"%1" 명령을 보내지 못했습니다. 대상: %2</translation>
+        </message>
+        <message>
+            <source>Send command "%1" successfully. Target: %2</source>
+            <translation>"%1" 명령을 보냈습니다. 대상: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>StationMonitor</name>
+        <message>
+            <source>Failed to start monitoring. %1</source>
+            <translation>모니터링을 시작하지 못했습니다. %1</translation>
+        </message>
+        <message>
+            <source>Do you want to stop monitoring?</source>
+            <translation>모니터링을 중지하시겠습니까?</translation>
+        </message>
+        <message>
+            <source>There has at least two network coupler has same IP. Target: %1</source>
+            <translation>둘 이상의 네트워크 커플러가 같은 IP를 사용합니다. 대상: %1</translation>
+        </message>
+        <message>
+            <source>Online setting is different to project setting. Target: %1</source>
+            <translation>온라인 설정이 프로젝트 설정과 다릅니다. 대상: %1</translation>
+        </message>
+        <message>
+            <source>Connection failed. Target: %1</source>
+            <translation>연결에 실패했습니다. 대상: %1</translation>
+        </message>
+        <message>
+            <source>Monitor is started.</source>
+            <translation>모니터링을 시작했습니다.</translation>
+        </message>
+        <message>
+            <source>Monitoring is stopped.</source>
+            <translation>모니터링을 중지했습니다.</translation>
         </message>
     </context>
     <context>
@@ -3353,34 +3987,6 @@
             <translation>이름은 비워 둘 수 없습니다.</translation>
         </message>
         <message>
-            <source>Failed to start monitoring. %1</source>
-            <translation>모니터링을 시작하지 못했습니다. %1</translation>
-        </message>
-        <message>
-            <source>Do you want to stop monitoring?</source>
-            <translation>모니터링을 중지하시겠습니까?</translation>
-        </message>
-        <message>
-            <source>There has at least two network coupler has same IP. Target: %1</source>
-            <translation>둘 이상의 네트워크 커플러가 같은 IP를 사용합니다. 대상: %1</translation>
-        </message>
-        <message>
-            <source>Online setting is different to project setting. Target: %1</source>
-            <translation>온라인 설정이 프로젝트 설정과 다릅니다. 대상: %1</translation>
-        </message>
-        <message>
-            <source>Connection failed. Target: %1</source>
-            <translation>연결에 실패했습니다. 대상: %1</translation>
-        </message>
-        <message>
-            <source>Monitor is started.</source>
-            <translation>모니터링을 시작했습니다.</translation>
-        </message>
-        <message>
-            <source>Monitoring is stopped.</source>
-            <translation>모니터링을 중지했습니다.</translation>
-        </message>
-        <message>
             <source>Parse Kesto.xml failed.</source>
             <translation>Kesto.xml 구문 분석에 실패했습니다.</translation>
         </message>
@@ -3594,6 +4200,185 @@
         </message>
     </context>
     <context>
+        <name>TemperatureDlg</name>
+        <message>
+            <source>Temperature Dialog</source>
+            <translation>온도 테이블</translation>
+        </message>
+        <message>
+            <source>Mode:</source>
+            <translation>모드:</translation>
+        </message>
+        <message>
+            <source>Temperature Value</source>
+            <translation>온도 값</translation>
+        </message>
+        <message>
+            <source>Analog Value</source>
+            <translation>아날로그 값</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>파일</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>가져오기</translation>
+        </message>
+        <message>
+            <source>Export template</source>
+            <translation>템플릿 내보내기</translation>
+        </message>
+        <message>
+            <source>Load pre-defined temp. table</source>
+            <translation>미리 정의된 온도 테이블 불러오기</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>불러오기</translation>
+        </message>
+        <message>
+            <source>PC &lt;-&gt; Analog module</source>
+            <translation>PC &lt;-&gt; 아날로그 모듈</translation>
+        </message>
+        <message>
+            <source>Module-&gt;PC</source>
+            <translation>모듈-&gt;PC</translation>
+        </message>
+        <message>
+            <source>PC-&gt;Module</source>
+            <translation>PC-&gt;모듈</translation>
+        </message>
+        <message>
+            <source>Failed to parse float number %1</source>
+            <translation>부동 소수점 수 %1을(를) 해석하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Upload successfully. But no mapping table found.</source>
+            <translation>업로드했지만 매핑 테이블이 없습니다.</translation>
+        </message>
+        <message>
+            <source>Please follow the instruction below :</source>
+            <translation>다음 절차를 따르십시오:</translation>
+        </message>
+        <message>
+            <source>1. Press </source>
+            <translation>1. </translation>
+        </message>
+        <message>
+            <source> to get template file(pt100)</source>
+            <translation> 버튼을 눌러 템플릿 파일(pt100)을 받습니다</translation>
+        </message>
+        <message>
+            <source>2. Edit template file</source>
+            <translation>2. 템플릿 파일을 편집합니다</translation>
+        </message>
+        <message>
+            <source>2. Press </source>
+            <translation>2. </translation>
+        </message>
+        <message>
+            <source> to import edited csv file</source>
+            <translation> 버튼을 눌러 편집한 CSV 파일을 가져옵니다</translation>
+        </message>
+        <message>
+            <source>4. Press </source>
+            <translation>4. </translation>
+        </message>
+        <message>
+            <source> to download table to module</source>
+            <translation> 버튼을 눌러 테이블을 모듈에 다운로드합니다</translation>
+        </message>
+        <message>
+            <source>Upload temperature mapping table successfully.</source>
+            <translation>온도 매핑 테이블을 업로드했습니다.</translation>
+        </message>
+        <message>
+            <source>No temperature mapping table to download. Please import or load a table first.</source>
+            <translation>다운로드할 온도 매핑 테이블이 없습니다. 먼저 테이블을 가져오거나 불러오십시오.</translation>
+        </message>
+        <message>
+            <source>The temperature mapping table has %1 points, more than a module can hold (%2).</source>
+            <translation>온도 매핑 테이블의 점 수가 %1개로, 모듈이 저장할 수 있는 수(%2)를 초과합니다.</translation>
+        </message>
+        <message>
+            <source>Download temperature mapping table successfully.</source>
+            <translation>온도 매핑 테이블을 다운로드했습니다.</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to open</source>
+            <translation>열 아날로그/온도 매핑 파일 선택</translation>
+        </message>
+        <message>
+            <source>Import temperature mapping table successfully. Filepath: %1</source>
+            <translation>온도 매핑 테이블을 가져왔습니다. 파일 경로: %1</translation>
+        </message>
+        <message>
+            <source>Failed to import file. %1</source>
+            <translation>파일을 가져오지 못했습니다. %1</translation>
+        </message>
+        <message>
+            <source>Load table '%1' successfully.</source>
+            <translation>'%1' 테이블을 불러왔습니다.</translation>
+        </message>
+        <message>
+            <source>Failed to load file. %1</source>
+            <translation>파일을 불러오지 못했습니다. %1</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to save</source>
+            <translation>저장할 아날로그/온도 매핑 파일 선택</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table successfully. Filepath: %1</source>
+            <translation>온도 매핑 테이블을 내보냈습니다. 파일 경로: %1</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table template successfully. Filepath: %1</source>
+            <translation>온도 매핑 테이블 템플릿을 내보냈습니다. 파일 경로: %1</translation>
+        </message>
+        <message>
+            <source>Failed to copy template file. Filepath: %1</source>
+            <translation>템플릿 파일을 복사하지 못했습니다. 파일 경로: %1</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>내보내기</translation>
+        </message>
+        <message>
+            <source>Unrecognized mode = %1</source>
+            <translation>인식할 수 없는 모드 = %1</translation>
+        </message>
+        <message>
+            <source>Error in line %1. Should contain two float in each row.</source>
+            <translation>%1번째 줄에 오류가 있습니다. 각 행에는 부동 소수점 수가 두 개 있어야 합니다.</translation>
+        </message>
+        <message>
+            <source>Mode not found in csv file</source>
+            <translation>CSV 파일에 모드가 없습니다</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1. Analog values must between %2 and %3</source>
+            <translation>비정상 값 %1. 아날로그 값은 %2에서 %3 사이여야 합니다</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Temperature values must be ascending series</source>
+            <translation>비정상 값 %1 및 %2. 온도 값은 오름차순이어야 합니다</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values can not be the same value</source>
+            <translation>비정상 값 %1 및 %2. 아날로그 값은 같을 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values must be ascending or decreasing series</source>
+            <translation>비정상 값 %1 및 %2. 아날로그 값은 오름차순 또는 내림차순이어야 합니다</translation>
+        </message>
+        <message>
+            <source>Comma-Separated Values(*.csv);; All files (*.*)</source>
+            <translation>쉼표로 구분된 값 (*.csv);; 모든 파일 (*.*)</translation>
+        </message>
+    </context>
+    <context>
         <name>readCsvFile</name>
         <message>
             <source>%1 fields where %2 are needed; the row is skipped.</source>
@@ -3609,6 +4394,10 @@
         <message>
             <source>illegal value</source>
             <translation>잘못된 값</translation>
+        </message>
+        <message>
+            <source>The name holds a character that a project file cannot store (a control character). Please remove it.</source>
+            <translation>이름에 프로젝트 파일에 저장할 수 없는 문자(제어 문자)가 있습니다. 제거하십시오.</translation>
         </message>
     </context>
 </TS>

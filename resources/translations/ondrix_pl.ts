@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
     <context>
+        <name>AboutDlg</name>
+        <message>
+            <source>About Ondrix</source>
+            <translation>O programie Ondrix</translation>
+        </message>
+        <message>
+            <source>Engineering tool for Kesto remote I/O</source>
+            <translation>Narzędzie inżynierskie dla rozproszonych we/wy Kesto</translation>
+        </message>
+        <message>
+            <source>Copyright (C) Tavrel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source> Version </source>
+            <translation> wersja </translation>
+        </message>
+        <message>
+            <source>Third-party Licenses...</source>
+            <translation>Licencje innych firm...</translation>
+        </message>
+    </context>
+    <context>
         <name>AddModuleDlg</name>
         <message>
             <source>Add Module</source>
@@ -202,10 +229,6 @@
         <message>
             <source>Parameter '%1' has no access method and is not uploaded. Target: %2</source>
             <translation>Parametr '%1' nie ma metody dostępu i nie zostanie odczytany z urządzenia. Cel: %2</translation>
-        </message>
-        <message>
-            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
-            <translation>Operacja nie powiodła się. Profil sprzęgu nie zawiera parametru '%1'. Cel: %2</translation>
         </message>
         <message>
             <source>Product Code</source>
@@ -1191,6 +1214,362 @@
         <message>
             <source>Successfully export %1 file(s) '%2' in the folder '%3'</source>
             <translation>Pomyślnie wyeksportowano %1 plik(ów) '%2' do folderu '%3'</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Eksportuj</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Zakończ</translation>
+        </message>
+        <message>
+            <source>MinRev :</source>
+            <translation>Min. wersja:</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is offline, device need use special commands to enable.</source>
+            <translation>%1(%2): Jest w trybie offline; urządzenie należy włączyć poleceniami specjalnymi.</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is already enable EIP assembly size enhancement.</source>
+            <translation>%1(%2): Rozszerzenie rozmiaru zespołu EIP jest już włączone.</translation>
+        </message>
+        <message>
+            <source>Enable EIP Assembly Size Enhancement for the Kesto.</source>
+            <translation>Włącz rozszerzenie rozmiaru zespołu EIP dla Kesto.</translation>
+        </message>
+        <message>
+            <source>Enable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>Nie udało się włączyć rozszerzenia rozmiaru zespołu EIP. Cel: %1(%2)</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement?</source>
+            <translation>Wyłączyć rozszerzenie rozmiaru zespołu EIP?</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>Nie udało się wyłączyć rozszerzenia rozmiaru zespołu EIP. Cel: %1(%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOCoilOnOffWidget</name>
+        <message>
+            <source>Coil On Off</source>
+            <translation>Cewka wł./wył.</translation>
+        </message>
+        <message>
+            <source>Slot1</source>
+            <translation>Gniazdo 1</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>WŁ.</translation>
+        </message>
+        <message>
+            <source>OFF</source>
+            <translation>WYŁ.</translation>
+        </message>
+        <message>
+            <source>Slot2</source>
+            <translation>Gniazdo 2</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionHomeWidget</name>
+        <message>
+            <source>Home</source>
+            <translation>Bazowanie</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>Wykonaj</translation>
+        </message>
+        <message>
+            <source>Positive side</source>
+            <translation>Strona dodatnia</translation>
+        </message>
+        <message>
+            <source>Negative side</source>
+            <translation>Strona ujemna</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>Stan:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Bieżąca prędkość:</translation>
+        </message>
+        <message>
+            <source>Process :</source>
+            <translation>Postęp:</translation>
+        </message>
+        <message>
+            <source>Direction :</source>
+            <translation>Kierunek:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Prędkość:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>Przyspieszenie:</translation>
+        </message>
+        <message>
+            <source>DEC :</source>
+            <translation>Opóźnienie:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Zatrzymaj</translation>
+        </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "Bazowanie kończy się po ujemnej stronie czujnika bazowania."
+26: "Bazowanie kończy się po dodatniej stronie czujnika bazowania."</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionJogWidget</name>
+        <message>
+            <source>Jog</source>
+            <translation>Ruch JOG</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Uruchom</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Do przodu</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>Do tyłu</translation>
+        </message>
+        <message>
+            <source>Jog State :</source>
+            <translation>Stan ruchu JOG:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Bieżąca prędkość:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Prędkość:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC/DCC :</source>
+            <translation>Przyspieszenie/opóźnienie:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Zatrzymaj</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionPositionWidget</name>
+        <message>
+            <source>Position</source>
+            <translation>Pozycjonowanie</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Uruchom</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>Stan:</translation>
+        </message>
+        <message>
+            <source>Command Response :</source>
+            <translation>Odpowiedź na polecenie:</translation>
+        </message>
+        <message>
+            <source>Position control status :</source>
+            <translation>Stan sterowania pozycją:</translation>
+        </message>
+        <message>
+            <source>Pulse number :</source>
+            <translation>Liczba impulsów:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Bieżąca prędkość:</translation>
+        </message>
+        <message>
+            <source>Pulse Amount :</source>
+            <translation>Ilość impulsów:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Prędkość:</translation>
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>Przyspieszenie:</translation>
+        </message>
+        <message>
+            <source>DCC :</source>
+            <translation>Opóźnienie:</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Do przodu</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>Do tyłu</translation>
+        </message>
+        <message>
+            <source>Blending</source>
+            <translation>Łączenie ruchów</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Zatrzymaj</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionWidget</name>
+        <message>
+            <source>Motion</source>
+            <translation>Ruch</translation>
+        </message>
+        <message>
+            <source>Output Mode</source>
+            <translation>Tryb wyjścia</translation>
+        </message>
+        <message>
+            <source>CW/CCW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pulse/DIR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Mode</source>
+            <translation>Tryb ruchu</translation>
+        </message>
+        <message>
+            <source>Jog</source>
+            <translation>Ruch JOG</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Pozycjonowanie</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Bazowanie</translation>
+        </message>
+        <message>
+            <source>V-Bias :</source>
+            <translation>Prędkość startowa:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>High-speed input point is set as motion function</source>
+            <translation>Punkt wejścia szybkiego jako funkcja ruchu</translation>
+        </message>
+        <message>
+            <source>Set slot1 as motion function</source>
+            <translation>Gniazdo 1 jako funkcja ruchu</translation>
+        </message>
+        <message>
+            <source>Set slot2 as motion function</source>
+            <translation>Gniazdo 2 jako funkcja ruchu</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>Gniazdo I, punkt wejścia 10 ustawiony jako funkcja bazowania
+Gniazdo I, punkt wejścia 11 ustawiony jako funkcja zatrzymania awaryjnego</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>Gniazdo II, punkt wejścia 10 ustawiony jako funkcja lewej krańcówki
+Gniazdo II, punkt wejścia 11 ustawiony jako funkcja prawej krańcówki</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOPulseOutputWidget</name>
+        <message>
+            <source>PWM Output</source>
+            <translation>Wyjście PWM</translation>
+        </message>
+        <message>
+            <source>PWM Time-Base :</source>
+            <translation>Podstawa czasu PWM:</translation>
+        </message>
+        <message>
+            <source>1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Slot1 PWM</source>
+            <translation>PWM gniazdo 1</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Uruchom</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Zatrzymaj</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Wstrzymaj</translation>
+        </message>
+        <message>
+            <source>State :</source>
+            <translation>Stan:</translation>
+        </message>
+        <message>
+            <source>Cycle :</source>
+            <translation>Okres:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width :</source>
+            <translation>Szerokość:</translation>
+        </message>
+        <message>
+            <source>Pulse Number :</source>
+            <translation>Liczba impulsów:</translation>
+        </message>
+        <message>
+            <source>Slot2 PWM</source>
+            <translation>PWM gniazdo 2</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Wznów</translation>
         </message>
     </context>
     <context>
@@ -2651,6 +3030,65 @@
         </message>
     </context>
     <context>
+        <name>KSTHsoExecuteDialog</name>
+        <message>
+            <source>High Speed Output Settings</source>
+            <translation>Ustawienia wyjścia szybkiego</translation>
+        </message>
+        <message>
+            <source>Operation State</source>
+            <translation>Stan pracy</translation>
+        </message>
+        <message>
+            <source>Init Mode</source>
+            <translation>Tryb inicjalizacji</translation>
+        </message>
+        <message>
+            <source>Pre-operation Mode</source>
+            <translation>Tryb przedoperacyjny</translation>
+        </message>
+        <message>
+            <source>Operation Mode</source>
+            <translation>Tryb operacyjny</translation>
+        </message>
+        <message>
+            <source>Led Setting</source>
+            <translation>Ustawienie diod LED</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to Input0/Input1</source>
+            <translation>Dioda LED IN0/IN1 dla wejścia 0/wejścia 1</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to HSO1/HSO2</source>
+            <translation>Dioda LED IN0/IN1 dla HSO1/HSO2</translation>
+        </message>
+        <message>
+            <source>Current Mode :</source>
+            <translation>Bieżący tryb:</translation>
+        </message>
+        <message>
+            <source>Coil On Off</source>
+            <translation>Cewka wł./wył.</translation>
+        </message>
+        <message>
+            <source>PWM output</source>
+            <translation>Wyjście PWM</translation>
+        </message>
+        <message>
+            <source>Motion</source>
+            <translation>Ruch</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>A high speed output is still running. Close and leave it running?</source>
+            <translation>Wyjście szybkie nadal pracuje. Zamknąć i pozostawić je w pracy?</translation>
+        </message>
+    </context>
+    <context>
         <name>KSTXmlParser</name>
         <message>
             <source>at line %1</source>
@@ -2718,6 +3156,45 @@
         </message>
     </context>
     <context>
+        <name>ModbusInfoDialog</name>
+        <message>
+            <source>Modbus address information</source>
+            <translation>Informacje o adresach Modbus</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Read function code</source>
+            <translation>Kod funkcji odczytu</translation>
+        </message>
+        <message>
+            <source>Write function code</source>
+            <translation>Kod funkcji zapisu</translation>
+        </message>
+        <message>
+            <source>0 base hex address</source>
+            <translation>Adres od 0 (szesnastkowo)</translation>
+        </message>
+        <message>
+            <source>0 base dec address</source>
+            <translation>Adres od 0 (dziesiętnie)</translation>
+        </message>
+        <message>
+            <source>1 base hex address</source>
+            <translation>Adres od 1 (szesnastkowo)</translation>
+        </message>
+        <message>
+            <source>1 base dec address</source>
+            <translation>Adres od 1 (dziesiętnie)</translation>
+        </message>
+        <message>
+            <source>Bit offset</source>
+            <translation>Przesunięcie bitu</translation>
+        </message>
+    </context>
+    <context>
         <name>ModbusParameterAddress</name>
         <message>
             <source>Value is not valid decimal format or range is out of %1~%2</source>
@@ -2738,6 +3215,75 @@
         <message>
             <source>Value should be float format.</source>
             <translation>Wartość musi być liczbą zmiennoprzecinkową.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModelParameterSelectDlg</name>
+        <message>
+            <source>Channel Select</source>
+            <translation>Wybór kanałów</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Zaznacz wszystko</translation>
+        </message>
+        <message>
+            <source>Unselect All</source>
+            <translation>Odznacz wszystko</translation>
+        </message>
+        <message>
+            <source>Modbus TCP slave version :</source>
+            <translation>Wersja urządzenia podrzędnego Modbus TCP:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanał</translation>
+        </message>
+        <message>
+            <source>Init</source>
+            <translation>Inicjalizacja</translation>
+        </message>
+        <message>
+            <source>In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>W CodeSys maksymalna liczba inicjalizacji urządzenia podrzędnego Modbus wynosi 20.</translation>
+        </message>
+        <message>
+            <source>Choose location to save PLCOpenXML file</source>
+            <translation>Wybierz miejsce zapisu pliku PLCOpenXML</translation>
+        </message>
+        <message>
+            <source>PLCOpenXML(*.xml);; All files (*.*)</source>
+            <translation>Plik PLCOpenXML (*.xml);; Wszystkie pliki (*.*)</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the channel limit, the max number of channel is 127</source>
+            <translation>%1 przekracza limit kanałów; maksymalna liczba kanałów wynosi 127</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the inits limit
+ In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>%1 przekracza limit inicjalizacji
+ W CodeSys maksymalna liczba inicjalizacji urządzenia podrzędnego Modbus wynosi 20.</translation>
+        </message>
+        <message>
+            <source>Successfully export file</source>
+            <translation>Wyeksportowano plik</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>Nie udało się zapisać pliku</translation>
+        </message>
+        <message>
+            <source>No files has been exported!</source>
+            <translation>Nie wyeksportowano żadnych plików!</translation>
         </message>
     </context>
     <context>
@@ -2814,6 +3360,17 @@
         </message>
     </context>
     <context>
+        <name>OndrixApplication</name>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'.</source>
+            <translation>Operacja nie powiodła się. Profil sprzęgu nie zawiera parametru '%1'.</translation>
+        </message>
+        <message>
+            <source>Operation failed. %1</source>
+            <translation>Operacja nie powiodła się. %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ParameterTreeWidget</name>
         <message>
             <source>Update project value failed. Reason: %1. Target: %2, %3</source>
@@ -2850,6 +3407,25 @@
             <source>Offline and online configuration is different. Please correct problems according to next dialog.</source>
             <translation>Konfiguracja offline i online różni się. Popraw problemy w następnym oknie.</translation>
         </message>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
+            <translation>Operacja nie powiodła się. Profil sprzęgu nie zawiera parametru '%1'. Cel: %2</translation>
+        </message>
+        <message>
+            <source>Temperatrue</source>
+            <translation>Temperatura</translation>
+        </message>
+        <message>
+            <source>Analog</source>
+            <translation>Wartość analogowa</translation>
+        </message>
+    </context>
+    <context>
+        <name>QtTemperatureChart</name>
+        <message>
+            <source>Temperature/Analog Chart</source>
+            <translation>Wykres temperatura/wartość analogowa</translation>
+        </message>
     </context>
     <context>
         <name>RemoteModifyIP</name>
@@ -2876,6 +3452,64 @@
         <message>
             <source>Cancel</source>
             <translation>Anuluj</translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialCommandDlg</name>
+        <message>
+            <source>Special Commands</source>
+            <translation>Polecenia specjalne</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Wyślij</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Do you want to send command "%1"</source>
+            <translation>Czy chcesz wysłać polecenie "%1"?</translation>
+        </message>
+        <message>
+            <source>Send command "%1" failed. Target: %2</source>
+            <translation>Nie udało się wysłać polecenia "%1". Cel: %2</translation>
+        </message>
+        <message>
+            <source>Send command "%1" successfully. Target: %2</source>
+            <translation>Wysłano polecenie "%1". Cel: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>StationMonitor</name>
+        <message>
+            <source>Failed to start monitoring. %1</source>
+            <translation>Nie udało się rozpocząć monitorowania. %1</translation>
+        </message>
+        <message>
+            <source>Do you want to stop monitoring?</source>
+            <translation>Czy chcesz zatrzymać monitorowanie?</translation>
+        </message>
+        <message>
+            <source>There has at least two network coupler has same IP. Target: %1</source>
+            <translation>Co najmniej dwa sprzęgi sieciowe mają ten sam adres IP. Cel: %1</translation>
+        </message>
+        <message>
+            <source>Online setting is different to project setting. Target: %1</source>
+            <translation>Ustawienia urządzenia różnią się od ustawień projektu. Cel: %1</translation>
+        </message>
+        <message>
+            <source>Connection failed. Target: %1</source>
+            <translation>Błąd połączenia. Cel: %1</translation>
+        </message>
+        <message>
+            <source>Monitor is started.</source>
+            <translation>Rozpoczęto monitorowanie.</translation>
+        </message>
+        <message>
+            <source>Monitoring is stopped.</source>
+            <translation>Zatrzymano monitorowanie.</translation>
         </message>
     </context>
     <context>
@@ -3353,34 +3987,6 @@
             <translation>Nazwa nie może być pusta.</translation>
         </message>
         <message>
-            <source>Failed to start monitoring. %1</source>
-            <translation>Nie udało się rozpocząć monitorowania. %1</translation>
-        </message>
-        <message>
-            <source>Do you want to stop monitoring?</source>
-            <translation>Czy chcesz zatrzymać monitorowanie?</translation>
-        </message>
-        <message>
-            <source>There has at least two network coupler has same IP. Target: %1</source>
-            <translation>Co najmniej dwa sprzęgi sieciowe mają ten sam adres IP. Cel: %1</translation>
-        </message>
-        <message>
-            <source>Online setting is different to project setting. Target: %1</source>
-            <translation>Ustawienia urządzenia różnią się od ustawień projektu. Cel: %1</translation>
-        </message>
-        <message>
-            <source>Connection failed. Target: %1</source>
-            <translation>Błąd połączenia. Cel: %1</translation>
-        </message>
-        <message>
-            <source>Monitor is started.</source>
-            <translation>Rozpoczęto monitorowanie.</translation>
-        </message>
-        <message>
-            <source>Monitoring is stopped.</source>
-            <translation>Zatrzymano monitorowanie.</translation>
-        </message>
-        <message>
             <source>Parse Kesto.xml failed.</source>
             <translation>Nie udało się przetworzyć pliku Kesto.xml.</translation>
         </message>
@@ -3594,6 +4200,185 @@
         </message>
     </context>
     <context>
+        <name>TemperatureDlg</name>
+        <message>
+            <source>Temperature Dialog</source>
+            <translation>Tabela temperatury</translation>
+        </message>
+        <message>
+            <source>Mode:</source>
+            <translation>Tryb:</translation>
+        </message>
+        <message>
+            <source>Temperature Value</source>
+            <translation>Wartość temperatury</translation>
+        </message>
+        <message>
+            <source>Analog Value</source>
+            <translation>Wartość analogowa</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Plik</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importuj</translation>
+        </message>
+        <message>
+            <source>Export template</source>
+            <translation>Eksportuj szablon</translation>
+        </message>
+        <message>
+            <source>Load pre-defined temp. table</source>
+            <translation>Wczytaj predefiniowaną tabelę temperatury</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Wczytaj</translation>
+        </message>
+        <message>
+            <source>PC &lt;-&gt; Analog module</source>
+            <translation>PC &lt;-&gt; Moduł analogowy</translation>
+        </message>
+        <message>
+            <source>Module-&gt;PC</source>
+            <translation>Moduł-&gt;PC</translation>
+        </message>
+        <message>
+            <source>PC-&gt;Module</source>
+            <translation>PC-&gt;Moduł</translation>
+        </message>
+        <message>
+            <source>Failed to parse float number %1</source>
+            <translation>Nie udało się odczytać liczby zmiennoprzecinkowej %1</translation>
+        </message>
+        <message>
+            <source>Upload successfully. But no mapping table found.</source>
+            <translation>Odczyt zakończony, ale nie znaleziono tabeli odwzorowania.</translation>
+        </message>
+        <message>
+            <source>Please follow the instruction below :</source>
+            <translation>Postępuj zgodnie z poniższymi instrukcjami:</translation>
+        </message>
+        <message>
+            <source>1. Press </source>
+            <translation>1. Naciśnij </translation>
+        </message>
+        <message>
+            <source> to get template file(pt100)</source>
+            <translation>, aby pobrać plik szablonu (pt100)</translation>
+        </message>
+        <message>
+            <source>2. Edit template file</source>
+            <translation>2. Edytuj plik szablonu</translation>
+        </message>
+        <message>
+            <source>2. Press </source>
+            <translation>2. Naciśnij </translation>
+        </message>
+        <message>
+            <source> to import edited csv file</source>
+            <translation>, aby zaimportować edytowany plik CSV</translation>
+        </message>
+        <message>
+            <source>4. Press </source>
+            <translation>4. Naciśnij </translation>
+        </message>
+        <message>
+            <source> to download table to module</source>
+            <translation>, aby zapisać tabelę do modułu</translation>
+        </message>
+        <message>
+            <source>Upload temperature mapping table successfully.</source>
+            <translation>Odczytano tabelę odwzorowania temperatury.</translation>
+        </message>
+        <message>
+            <source>No temperature mapping table to download. Please import or load a table first.</source>
+            <translation>Brak tabeli odwzorowania temperatury do zapisania. Najpierw zaimportuj lub wczytaj tabelę.</translation>
+        </message>
+        <message>
+            <source>The temperature mapping table has %1 points, more than a module can hold (%2).</source>
+            <translation>Tabela odwzorowania temperatury ma %1 punktów, więcej niż moduł może pomieścić (%2).</translation>
+        </message>
+        <message>
+            <source>Download temperature mapping table successfully.</source>
+            <translation>Zapisano tabelę odwzorowania temperatury do modułu.</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to open</source>
+            <translation>Wybierz plik odwzorowania analogowo-temperaturowego do otwarcia</translation>
+        </message>
+        <message>
+            <source>Import temperature mapping table successfully. Filepath: %1</source>
+            <translation>Zaimportowano tabelę odwzorowania temperatury. Ścieżka pliku: %1</translation>
+        </message>
+        <message>
+            <source>Failed to import file. %1</source>
+            <translation>Nie udało się zaimportować pliku. %1</translation>
+        </message>
+        <message>
+            <source>Load table '%1' successfully.</source>
+            <translation>Wczytano tabelę '%1'.</translation>
+        </message>
+        <message>
+            <source>Failed to load file. %1</source>
+            <translation>Nie udało się wczytać pliku. %1</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to save</source>
+            <translation>Wybierz plik odwzorowania analogowo-temperaturowego do zapisania</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table successfully. Filepath: %1</source>
+            <translation>Wyeksportowano tabelę odwzorowania temperatury. Ścieżka pliku: %1</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table template successfully. Filepath: %1</source>
+            <translation>Wyeksportowano szablon tabeli odwzorowania temperatury. Ścieżka pliku: %1</translation>
+        </message>
+        <message>
+            <source>Failed to copy template file. Filepath: %1</source>
+            <translation>Nie udało się skopiować pliku szablonu. Ścieżka pliku: %1</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Eksportuj</translation>
+        </message>
+        <message>
+            <source>Unrecognized mode = %1</source>
+            <translation>Nierozpoznany tryb = %1</translation>
+        </message>
+        <message>
+            <source>Error in line %1. Should contain two float in each row.</source>
+            <translation>Błąd w wierszu %1. Każdy wiersz musi zawierać dwie liczby zmiennoprzecinkowe.</translation>
+        </message>
+        <message>
+            <source>Mode not found in csv file</source>
+            <translation>Nie znaleziono trybu w pliku CSV</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1. Analog values must between %2 and %3</source>
+            <translation>Nieprawidłowa wartość %1. Wartości analogowe muszą mieścić się między %2 a %3</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Temperature values must be ascending series</source>
+            <translation>Nieprawidłowe wartości %1 i %2. Wartości temperatury muszą tworzyć ciąg rosnący</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values can not be the same value</source>
+            <translation>Nieprawidłowe wartości %1 i %2. Wartości analogowe nie mogą być równe</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values must be ascending or decreasing series</source>
+            <translation>Nieprawidłowe wartości %1 i %2. Wartości analogowe muszą tworzyć ciąg rosnący lub malejący</translation>
+        </message>
+        <message>
+            <source>Comma-Separated Values(*.csv);; All files (*.*)</source>
+            <translation>Wartości rozdzielane przecinkami (*.csv);; Wszystkie pliki (*.*)</translation>
+        </message>
+    </context>
+    <context>
         <name>readCsvFile</name>
         <message>
             <source>%1 fields where %2 are needed; the row is skipped.</source>
@@ -3609,6 +4394,10 @@
         <message>
             <source>illegal value</source>
             <translation>nieprawidłowa wartość</translation>
+        </message>
+        <message>
+            <source>The name holds a character that a project file cannot store (a control character). Please remove it.</source>
+            <translation>Nazwa zawiera znak, którego plik projektu nie może zapisać (znak sterujący). Usuń go.</translation>
         </message>
     </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
     <context>
+        <name>AboutDlg</name>
+        <message>
+            <source>About Ondrix</source>
+            <translation>О программе Ondrix</translation>
+        </message>
+        <message>
+            <source>Engineering tool for Kesto remote I/O</source>
+            <translation>Инженерный инструмент для удалённого ввода-вывода Kesto</translation>
+        </message>
+        <message>
+            <source>Copyright (C) Tavrel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source> Version </source>
+            <translation> версия </translation>
+        </message>
+        <message>
+            <source>Third-party Licenses...</source>
+            <translation>Лицензии сторонних компонентов...</translation>
+        </message>
+    </context>
+    <context>
         <name>AddModuleDlg</name>
         <message>
             <source>Add Module</source>
@@ -202,10 +229,6 @@
         <message>
             <source>Parameter '%1' has no access method and is not uploaded. Target: %2</source>
             <translation>Для параметра '%1' нет способа доступа, он не считывается из устройства. Цель: %2</translation>
-        </message>
-        <message>
-            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
-            <translation>Операция не выполнена. В профиле каплера нет параметра '%1'. Цель: %2</translation>
         </message>
         <message>
             <source>Product Code</source>
@@ -1191,6 +1214,362 @@
         <message>
             <source>Successfully export %1 file(s) '%2' in the folder '%3'</source>
             <translation>Успешно экспортировано файлов: %1 ('%2') в папку '%3'</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Экспорт</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Выход</translation>
+        </message>
+        <message>
+            <source>MinRev :</source>
+            <translation>Мин. ред.:</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is offline, device need use special commands to enable.</source>
+            <translation>%1(%2): не в сети; устройство нужно включить специальными командами.</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is already enable EIP assembly size enhancement.</source>
+            <translation>%1(%2): расширение размера сборки EIP уже включено.</translation>
+        </message>
+        <message>
+            <source>Enable EIP Assembly Size Enhancement for the Kesto.</source>
+            <translation>Включить расширение размера сборки EIP для Kesto.</translation>
+        </message>
+        <message>
+            <source>Enable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>Не удалось включить расширение размера сборки EIP. Цель: %1(%2)</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement?</source>
+            <translation>Отключить расширение размера сборки EIP?</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>Не удалось отключить расширение размера сборки EIP. Цель: %1(%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOCoilOnOffWidget</name>
+        <message>
+            <source>Coil On Off</source>
+            <translation>Вкл./выкл. катушки</translation>
+        </message>
+        <message>
+            <source>Slot1</source>
+            <translation>Слот 1</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>ВКЛ.</translation>
+        </message>
+        <message>
+            <source>OFF</source>
+            <translation>ВЫКЛ.</translation>
+        </message>
+        <message>
+            <source>Slot2</source>
+            <translation>Слот 2</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionHomeWidget</name>
+        <message>
+            <source>Home</source>
+            <translation>Выход в исходную точку</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>Выполнить</translation>
+        </message>
+        <message>
+            <source>Positive side</source>
+            <translation>Положительная сторона</translation>
+        </message>
+        <message>
+            <source>Negative side</source>
+            <translation>Отрицательная сторона</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>Состояние:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Текущая скорость:</translation>
+        </message>
+        <message>
+            <source>Process :</source>
+            <translation>Ход выполнения:</translation>
+        </message>
+        <message>
+            <source>Direction :</source>
+            <translation>Направление:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Скорость:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>Ускорение:</translation>
+        </message>
+        <message>
+            <source>DEC :</source>
+            <translation>Замедление:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Стоп</translation>
+        </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "Выход в исходную точку завершается с отрицательной стороны датчика исходной точки."
+26: "Выход в исходную точку завершается с положительной стороны датчика исходной точки."</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionJogWidget</name>
+        <message>
+            <source>Jog</source>
+            <translation>Толчковый режим</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Пуск</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Вперёд</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>Назад</translation>
+        </message>
+        <message>
+            <source>Jog State :</source>
+            <translation>Состояние толчкового режима:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Текущая скорость:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Скорость:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC/DCC :</source>
+            <translation>Ускорение/замедление:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Стоп</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionPositionWidget</name>
+        <message>
+            <source>Position</source>
+            <translation>Позиционирование</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Пуск</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>Состояние:</translation>
+        </message>
+        <message>
+            <source>Command Response :</source>
+            <translation>Ответ на команду:</translation>
+        </message>
+        <message>
+            <source>Position control status :</source>
+            <translation>Состояние управления позицией:</translation>
+        </message>
+        <message>
+            <source>Pulse number :</source>
+            <translation>Число импульсов:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Текущая скорость:</translation>
+        </message>
+        <message>
+            <source>Pulse Amount :</source>
+            <translation>Количество импульсов:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Скорость:</translation>
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>Ускорение:</translation>
+        </message>
+        <message>
+            <source>DCC :</source>
+            <translation>Замедление:</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>Вперёд</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>Назад</translation>
+        </message>
+        <message>
+            <source>Blending</source>
+            <translation>Сопряжение движений</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Стоп</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionWidget</name>
+        <message>
+            <source>Motion</source>
+            <translation>Движение</translation>
+        </message>
+        <message>
+            <source>Output Mode</source>
+            <translation>Режим выхода</translation>
+        </message>
+        <message>
+            <source>CW/CCW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pulse/DIR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Mode</source>
+            <translation>Режим движения</translation>
+        </message>
+        <message>
+            <source>Jog</source>
+            <translation>Толчковый режим</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Позиционирование</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Выход в исходную точку</translation>
+        </message>
+        <message>
+            <source>V-Bias :</source>
+            <translation>Начальная скорость:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>High-speed input point is set as motion function</source>
+            <translation>Точка быстрого входа как функция движения</translation>
+        </message>
+        <message>
+            <source>Set slot1 as motion function</source>
+            <translation>Слот 1 как функция движения</translation>
+        </message>
+        <message>
+            <source>Set slot2 as motion function</source>
+            <translation>Слот 2 как функция движения</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>Слот I, точка входа 10 назначена функцией исходной точки
+Слот I, точка входа 11 назначена функцией аварийного останова</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>Слот II, точка входа 10 назначена функцией левого концевика
+Слот II, точка входа 11 назначена функцией правого концевика</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOPulseOutputWidget</name>
+        <message>
+            <source>PWM Output</source>
+            <translation>Выход ШИМ</translation>
+        </message>
+        <message>
+            <source>PWM Time-Base :</source>
+            <translation>База времени ШИМ:</translation>
+        </message>
+        <message>
+            <source>1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Slot1 PWM</source>
+            <translation>ШИМ слот 1</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Пуск</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Стоп</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Пауза</translation>
+        </message>
+        <message>
+            <source>State :</source>
+            <translation>Состояние:</translation>
+        </message>
+        <message>
+            <source>Cycle :</source>
+            <translation>Период:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width :</source>
+            <translation>Ширина:</translation>
+        </message>
+        <message>
+            <source>Pulse Number :</source>
+            <translation>Число импульсов:</translation>
+        </message>
+        <message>
+            <source>Slot2 PWM</source>
+            <translation>ШИМ слот 2</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Продолжить</translation>
         </message>
     </context>
     <context>
@@ -2651,6 +3030,65 @@
         </message>
     </context>
     <context>
+        <name>KSTHsoExecuteDialog</name>
+        <message>
+            <source>High Speed Output Settings</source>
+            <translation>Настройки быстрого выхода</translation>
+        </message>
+        <message>
+            <source>Operation State</source>
+            <translation>Рабочее состояние</translation>
+        </message>
+        <message>
+            <source>Init Mode</source>
+            <translation>Режим инициализации</translation>
+        </message>
+        <message>
+            <source>Pre-operation Mode</source>
+            <translation>Предоперационный режим</translation>
+        </message>
+        <message>
+            <source>Operation Mode</source>
+            <translation>Рабочий режим</translation>
+        </message>
+        <message>
+            <source>Led Setting</source>
+            <translation>Настройка светодиодов</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to Input0/Input1</source>
+            <translation>Светодиоды IN0/IN1 для входов 0/1</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to HSO1/HSO2</source>
+            <translation>Светодиоды IN0/IN1 для HSO1/HSO2</translation>
+        </message>
+        <message>
+            <source>Current Mode :</source>
+            <translation>Текущий режим:</translation>
+        </message>
+        <message>
+            <source>Coil On Off</source>
+            <translation>Вкл./выкл. катушки</translation>
+        </message>
+        <message>
+            <source>PWM output</source>
+            <translation>Выход ШИМ</translation>
+        </message>
+        <message>
+            <source>Motion</source>
+            <translation>Движение</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>A high speed output is still running. Close and leave it running?</source>
+            <translation>Быстрый выход всё ещё работает. Закрыть, оставив его работать?</translation>
+        </message>
+    </context>
+    <context>
         <name>KSTXmlParser</name>
         <message>
             <source>at line %1</source>
@@ -2718,6 +3156,45 @@
         </message>
     </context>
     <context>
+        <name>ModbusInfoDialog</name>
+        <message>
+            <source>Modbus address information</source>
+            <translation>Сведения об адресах Modbus</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Read function code</source>
+            <translation>Код функции чтения</translation>
+        </message>
+        <message>
+            <source>Write function code</source>
+            <translation>Код функции записи</translation>
+        </message>
+        <message>
+            <source>0 base hex address</source>
+            <translation>Адрес с 0 (шестнадцатеричный)</translation>
+        </message>
+        <message>
+            <source>0 base dec address</source>
+            <translation>Адрес с 0 (десятичный)</translation>
+        </message>
+        <message>
+            <source>1 base hex address</source>
+            <translation>Адрес с 1 (шестнадцатеричный)</translation>
+        </message>
+        <message>
+            <source>1 base dec address</source>
+            <translation>Адрес с 1 (десятичный)</translation>
+        </message>
+        <message>
+            <source>Bit offset</source>
+            <translation>Смещение бита</translation>
+        </message>
+    </context>
+    <context>
         <name>ModbusParameterAddress</name>
         <message>
             <source>Value is not valid decimal format or range is out of %1~%2</source>
@@ -2738,6 +3215,75 @@
         <message>
             <source>Value should be float format.</source>
             <translation>Значение должно быть числом с плавающей точкой.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModelParameterSelectDlg</name>
+        <message>
+            <source>Channel Select</source>
+            <translation>Выбор каналов</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Выбрать все</translation>
+        </message>
+        <message>
+            <source>Unselect All</source>
+            <translation>Снять выбор со всех</translation>
+        </message>
+        <message>
+            <source>Modbus TCP slave version :</source>
+            <translation>Версия ведомого устройства Modbus TCP:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Канал</translation>
+        </message>
+        <message>
+            <source>Init</source>
+            <translation>Инициализация</translation>
+        </message>
+        <message>
+            <source>In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>В CodeSys максимальное число инициализаций ведомого устройства Modbus — 20.</translation>
+        </message>
+        <message>
+            <source>Choose location to save PLCOpenXML file</source>
+            <translation>Выберите место для сохранения файла PLCOpenXML</translation>
+        </message>
+        <message>
+            <source>PLCOpenXML(*.xml);; All files (*.*)</source>
+            <translation>Файл PLCOpenXML (*.xml);; Все файлы (*.*)</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the channel limit, the max number of channel is 127</source>
+            <translation>%1 превышает предел каналов; максимальное число каналов — 127</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the inits limit
+ In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>%1 превышает предел инициализаций
+ В CodeSys максимальное число инициализаций ведомого устройства Modbus — 20.</translation>
+        </message>
+        <message>
+            <source>Successfully export file</source>
+            <translation>Файл экспортирован</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>Не удалось записать файл</translation>
+        </message>
+        <message>
+            <source>No files has been exported!</source>
+            <translation>Ни один файл не экспортирован.</translation>
         </message>
     </context>
     <context>
@@ -2814,6 +3360,17 @@
         </message>
     </context>
     <context>
+        <name>OndrixApplication</name>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'.</source>
+            <translation>Операция не выполнена. В профиле каплера нет параметра '%1'.</translation>
+        </message>
+        <message>
+            <source>Operation failed. %1</source>
+            <translation>Операция не выполнена. %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ParameterTreeWidget</name>
         <message>
             <source>Update project value failed. Reason: %1. Target: %2, %3</source>
@@ -2850,6 +3407,25 @@
             <source>Offline and online configuration is different. Please correct problems according to next dialog.</source>
             <translation>Конфигурации в проекте и в устройстве различаются. Исправьте расхождения в следующем окне.</translation>
         </message>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
+            <translation>Операция не выполнена. В профиле каплера нет параметра '%1'. Цель: %2</translation>
+        </message>
+        <message>
+            <source>Temperatrue</source>
+            <translation>Температура</translation>
+        </message>
+        <message>
+            <source>Analog</source>
+            <translation>Аналоговое значение</translation>
+        </message>
+    </context>
+    <context>
+        <name>QtTemperatureChart</name>
+        <message>
+            <source>Temperature/Analog Chart</source>
+            <translation>График температуры/аналогового значения</translation>
+        </message>
     </context>
     <context>
         <name>RemoteModifyIP</name>
@@ -2876,6 +3452,64 @@
         <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialCommandDlg</name>
+        <message>
+            <source>Special Commands</source>
+            <translation>Специальные команды</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Отправить</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Do you want to send command "%1"</source>
+            <translation>Отправить команду "%1"?</translation>
+        </message>
+        <message>
+            <source>Send command "%1" failed. Target: %2</source>
+            <translation>Не удалось отправить команду "%1". Цель: %2</translation>
+        </message>
+        <message>
+            <source>Send command "%1" successfully. Target: %2</source>
+            <translation>Команда "%1" отправлена. Цель: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>StationMonitor</name>
+        <message>
+            <source>Failed to start monitoring. %1</source>
+            <translation>Не удалось начать мониторинг. %1</translation>
+        </message>
+        <message>
+            <source>Do you want to stop monitoring?</source>
+            <translation>Остановить мониторинг?</translation>
+        </message>
+        <message>
+            <source>There has at least two network coupler has same IP. Target: %1</source>
+            <translation>По меньшей мере два сетевых каплера имеют одинаковый IP-адрес. Цель: %1</translation>
+        </message>
+        <message>
+            <source>Online setting is different to project setting. Target: %1</source>
+            <translation>Настройки в устройстве отличаются от настроек проекта. Цель: %1</translation>
+        </message>
+        <message>
+            <source>Connection failed. Target: %1</source>
+            <translation>Ошибка соединения. Цель: %1</translation>
+        </message>
+        <message>
+            <source>Monitor is started.</source>
+            <translation>Мониторинг запущен.</translation>
+        </message>
+        <message>
+            <source>Monitoring is stopped.</source>
+            <translation>Мониторинг остановлен.</translation>
         </message>
     </context>
     <context>
@@ -3353,34 +3987,6 @@
             <translation>Имя не может быть пустым.</translation>
         </message>
         <message>
-            <source>Failed to start monitoring. %1</source>
-            <translation>Не удалось начать мониторинг. %1</translation>
-        </message>
-        <message>
-            <source>Do you want to stop monitoring?</source>
-            <translation>Остановить мониторинг?</translation>
-        </message>
-        <message>
-            <source>There has at least two network coupler has same IP. Target: %1</source>
-            <translation>По меньшей мере два сетевых каплера имеют одинаковый IP-адрес. Цель: %1</translation>
-        </message>
-        <message>
-            <source>Online setting is different to project setting. Target: %1</source>
-            <translation>Настройки в устройстве отличаются от настроек проекта. Цель: %1</translation>
-        </message>
-        <message>
-            <source>Connection failed. Target: %1</source>
-            <translation>Ошибка соединения. Цель: %1</translation>
-        </message>
-        <message>
-            <source>Monitor is started.</source>
-            <translation>Мониторинг запущен.</translation>
-        </message>
-        <message>
-            <source>Monitoring is stopped.</source>
-            <translation>Мониторинг остановлен.</translation>
-        </message>
-        <message>
             <source>Parse Kesto.xml failed.</source>
             <translation>Не удалось разобрать Kesto.xml.</translation>
         </message>
@@ -3594,6 +4200,185 @@
         </message>
     </context>
     <context>
+        <name>TemperatureDlg</name>
+        <message>
+            <source>Temperature Dialog</source>
+            <translation>Таблица температуры</translation>
+        </message>
+        <message>
+            <source>Mode:</source>
+            <translation>Режим:</translation>
+        </message>
+        <message>
+            <source>Temperature Value</source>
+            <translation>Значение температуры</translation>
+        </message>
+        <message>
+            <source>Analog Value</source>
+            <translation>Аналоговое значение</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Файл</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Импорт</translation>
+        </message>
+        <message>
+            <source>Export template</source>
+            <translation>Экспорт шаблона</translation>
+        </message>
+        <message>
+            <source>Load pre-defined temp. table</source>
+            <translation>Загрузка предопределённой таблицы температуры</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Загрузить</translation>
+        </message>
+        <message>
+            <source>PC &lt;-&gt; Analog module</source>
+            <translation>ПК &lt;-&gt; Аналоговый модуль</translation>
+        </message>
+        <message>
+            <source>Module-&gt;PC</source>
+            <translation>Модуль-&gt;ПК</translation>
+        </message>
+        <message>
+            <source>PC-&gt;Module</source>
+            <translation>ПК-&gt;Модуль</translation>
+        </message>
+        <message>
+            <source>Failed to parse float number %1</source>
+            <translation>Не удалось разобрать число с плавающей точкой %1</translation>
+        </message>
+        <message>
+            <source>Upload successfully. But no mapping table found.</source>
+            <translation>Считывание выполнено, но таблица соответствия не найдена.</translation>
+        </message>
+        <message>
+            <source>Please follow the instruction below :</source>
+            <translation>Выполните следующие действия:</translation>
+        </message>
+        <message>
+            <source>1. Press </source>
+            <translation>1. Нажмите </translation>
+        </message>
+        <message>
+            <source> to get template file(pt100)</source>
+            <translation>, чтобы получить файл шаблона (pt100)</translation>
+        </message>
+        <message>
+            <source>2. Edit template file</source>
+            <translation>2. Отредактируйте файл шаблона</translation>
+        </message>
+        <message>
+            <source>2. Press </source>
+            <translation>2. Нажмите </translation>
+        </message>
+        <message>
+            <source> to import edited csv file</source>
+            <translation>, чтобы импортировать отредактированный файл CSV</translation>
+        </message>
+        <message>
+            <source>4. Press </source>
+            <translation>4. Нажмите </translation>
+        </message>
+        <message>
+            <source> to download table to module</source>
+            <translation>, чтобы загрузить таблицу в модуль</translation>
+        </message>
+        <message>
+            <source>Upload temperature mapping table successfully.</source>
+            <translation>Таблица соответствия температуры считана.</translation>
+        </message>
+        <message>
+            <source>No temperature mapping table to download. Please import or load a table first.</source>
+            <translation>Нет таблицы соответствия температуры для загрузки. Сначала импортируйте или загрузите таблицу.</translation>
+        </message>
+        <message>
+            <source>The temperature mapping table has %1 points, more than a module can hold (%2).</source>
+            <translation>Таблица соответствия температуры содержит %1 точек, больше, чем вмещает модуль (%2).</translation>
+        </message>
+        <message>
+            <source>Download temperature mapping table successfully.</source>
+            <translation>Таблица соответствия температуры загружена в модуль.</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to open</source>
+            <translation>Выберите файл соответствия аналог/температура для открытия</translation>
+        </message>
+        <message>
+            <source>Import temperature mapping table successfully. Filepath: %1</source>
+            <translation>Таблица соответствия температуры импортирована. Путь к файлу: %1</translation>
+        </message>
+        <message>
+            <source>Failed to import file. %1</source>
+            <translation>Не удалось импортировать файл. %1</translation>
+        </message>
+        <message>
+            <source>Load table '%1' successfully.</source>
+            <translation>Таблица '%1' загружена.</translation>
+        </message>
+        <message>
+            <source>Failed to load file. %1</source>
+            <translation>Не удалось загрузить файл. %1</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to save</source>
+            <translation>Выберите файл соответствия аналог/температура для сохранения</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table successfully. Filepath: %1</source>
+            <translation>Таблица соответствия температуры экспортирована. Путь к файлу: %1</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table template successfully. Filepath: %1</source>
+            <translation>Шаблон таблицы соответствия температуры экспортирован. Путь к файлу: %1</translation>
+        </message>
+        <message>
+            <source>Failed to copy template file. Filepath: %1</source>
+            <translation>Не удалось скопировать файл шаблона. Путь к файлу: %1</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Экспорт</translation>
+        </message>
+        <message>
+            <source>Unrecognized mode = %1</source>
+            <translation>Нераспознанный режим = %1</translation>
+        </message>
+        <message>
+            <source>Error in line %1. Should contain two float in each row.</source>
+            <translation>Ошибка в строке %1. Каждая строка должна содержать два числа с плавающей точкой.</translation>
+        </message>
+        <message>
+            <source>Mode not found in csv file</source>
+            <translation>В файле CSV не найден режим</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1. Analog values must between %2 and %3</source>
+            <translation>Недопустимое значение %1. Аналоговые значения должны быть в диапазоне от %2 до %3</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Temperature values must be ascending series</source>
+            <translation>Недопустимые значения %1 и %2. Значения температуры должны возрастать</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values can not be the same value</source>
+            <translation>Недопустимые значения %1 и %2. Аналоговые значения не могут совпадать</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values must be ascending or decreasing series</source>
+            <translation>Недопустимые значения %1 и %2. Аналоговые значения должны возрастать или убывать</translation>
+        </message>
+        <message>
+            <source>Comma-Separated Values(*.csv);; All files (*.*)</source>
+            <translation>Значения, разделённые запятыми (*.csv);; Все файлы (*.*)</translation>
+        </message>
+    </context>
+    <context>
         <name>readCsvFile</name>
         <message>
             <source>%1 fields where %2 are needed; the row is skipped.</source>
@@ -3609,6 +4394,10 @@
         <message>
             <source>illegal value</source>
             <translation>недопустимое значение</translation>
+        </message>
+        <message>
+            <source>The name holds a character that a project file cannot store (a control character). Please remove it.</source>
+            <translation>Имя содержит символ, который файл проекта не может сохранить (управляющий символ). Удалите его.</translation>
         </message>
     </context>
 </TS>

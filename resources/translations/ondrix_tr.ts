@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR" sourcelanguage="en">
     <context>
+        <name>AboutDlg</name>
+        <message>
+            <source>About Ondrix</source>
+            <translation>Ondrix hakkında</translation>
+        </message>
+        <message>
+            <source>Engineering tool for Kesto remote I/O</source>
+            <translation>Kesto uzak G/Ç için mühendislik aracı</translation>
+        </message>
+        <message>
+            <source>Copyright (C) Tavrel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Tamam</translation>
+        </message>
+        <message>
+            <source> Version </source>
+            <translation> sürüm </translation>
+        </message>
+        <message>
+            <source>Third-party Licenses...</source>
+            <translation>Üçüncü taraf lisansları...</translation>
+        </message>
+    </context>
+    <context>
         <name>AddModuleDlg</name>
         <message>
             <source>Add Module</source>
@@ -202,10 +229,6 @@
         <message>
             <source>Parameter '%1' has no access method and is not uploaded. Target: %2</source>
             <translation>'%1' parametresinin erişim yöntemi yok ve cihazdan okunmuyor. Hedef: %2</translation>
-        </message>
-        <message>
-            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
-            <translation>İşlem başarısız. Kuplör profilinde '%1' parametresi yok. Hedef: %2</translation>
         </message>
         <message>
             <source>Product Code</source>
@@ -1191,6 +1214,362 @@
         <message>
             <source>Successfully export %1 file(s) '%2' in the folder '%3'</source>
             <translation>%1 dosya '%2', '%3' klasörüne başarıyla dışa aktarıldı</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Dışa aktar</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Çıkış</translation>
+        </message>
+        <message>
+            <source>MinRev :</source>
+            <translation>Min. rev.:</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is offline, device need use special commands to enable.</source>
+            <translation>%1(%2): Çevrim dışı; cihazın özel komutlarla etkinleştirilmesi gerekir.</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is already enable EIP assembly size enhancement.</source>
+            <translation>%1(%2): EIP montaj boyutu genişletme zaten etkin.</translation>
+        </message>
+        <message>
+            <source>Enable EIP Assembly Size Enhancement for the Kesto.</source>
+            <translation>Kesto için EIP montaj boyutu genişletmeyi etkinleştir.</translation>
+        </message>
+        <message>
+            <source>Enable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>EIP montaj boyutu genişletme etkinleştirilemedi. Hedef: %1(%2)</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement?</source>
+            <translation>EIP montaj boyutu genişletme devre dışı bırakılsın mı?</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>EIP montaj boyutu genişletme devre dışı bırakılamadı. Hedef: %1(%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOCoilOnOffWidget</name>
+        <message>
+            <source>Coil On Off</source>
+            <translation>Bobin aç/kapat</translation>
+        </message>
+        <message>
+            <source>Slot1</source>
+            <translation>Yuva 1</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>AÇIK</translation>
+        </message>
+        <message>
+            <source>OFF</source>
+            <translation>KAPALI</translation>
+        </message>
+        <message>
+            <source>Slot2</source>
+            <translation>Yuva 2</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionHomeWidget</name>
+        <message>
+            <source>Home</source>
+            <translation>Referans noktasına dönüş</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>Çalıştır</translation>
+        </message>
+        <message>
+            <source>Positive side</source>
+            <translation>Pozitif taraf</translation>
+        </message>
+        <message>
+            <source>Negative side</source>
+            <translation>Negatif taraf</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>Durum:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Geçerli hız:</translation>
+        </message>
+        <message>
+            <source>Process :</source>
+            <translation>İlerleme:</translation>
+        </message>
+        <message>
+            <source>Direction :</source>
+            <translation>Yön:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Hız:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>İvmelenme:</translation>
+        </message>
+        <message>
+            <source>DEC :</source>
+            <translation>Yavaşlama:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Durdur</translation>
+        </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "Referans noktasına dönüş, referans sensörünün negatif tarafında tamamlanır."
+26: "Referans noktasına dönüş, referans sensörünün pozitif tarafında tamamlanır."</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionJogWidget</name>
+        <message>
+            <source>Jog</source>
+            <translation>Jog hareketi</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Başlat</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>İleri</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>Geri</translation>
+        </message>
+        <message>
+            <source>Jog State :</source>
+            <translation>Jog durumu:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Geçerli hız:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Hız:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC/DCC :</source>
+            <translation>İvmelenme/yavaşlama:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Durdur</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionPositionWidget</name>
+        <message>
+            <source>Position</source>
+            <translation>Konumlandırma</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Başlat</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>Durum:</translation>
+        </message>
+        <message>
+            <source>Command Response :</source>
+            <translation>Komut yanıtı:</translation>
+        </message>
+        <message>
+            <source>Position control status :</source>
+            <translation>Konum kontrol durumu:</translation>
+        </message>
+        <message>
+            <source>Pulse number :</source>
+            <translation>Darbe sayısı:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>Geçerli hız:</translation>
+        </message>
+        <message>
+            <source>Pulse Amount :</source>
+            <translation>Darbe miktarı:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>Hız:</translation>
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>İvmelenme:</translation>
+        </message>
+        <message>
+            <source>DCC :</source>
+            <translation>Yavaşlama:</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>İleri</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>Geri</translation>
+        </message>
+        <message>
+            <source>Blending</source>
+            <translation>Harmanlama</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Durdur</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionWidget</name>
+        <message>
+            <source>Motion</source>
+            <translation>Hareket</translation>
+        </message>
+        <message>
+            <source>Output Mode</source>
+            <translation>Çıkış modu</translation>
+        </message>
+        <message>
+            <source>CW/CCW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pulse/DIR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Mode</source>
+            <translation>Hareket modu</translation>
+        </message>
+        <message>
+            <source>Jog</source>
+            <translation>Jog hareketi</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Konumlandırma</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Referans noktasına dönüş</translation>
+        </message>
+        <message>
+            <source>V-Bias :</source>
+            <translation>Başlangıç hızı:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>High-speed input point is set as motion function</source>
+            <translation>Yüksek hızlı giriş noktası hareket işlevi olarak</translation>
+        </message>
+        <message>
+            <source>Set slot1 as motion function</source>
+            <translation>Yuva 1'i hareket işlevi olarak ayarla</translation>
+        </message>
+        <message>
+            <source>Set slot2 as motion function</source>
+            <translation>Yuva 2'yi hareket işlevi olarak ayarla</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>Yuva I, giriş noktası 10 referans işlevine atanır
+Yuva I, giriş noktası 11 acil durdurma işlevine atanır</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>Yuva II, giriş noktası 10 sol limit işlevine atanır
+Yuva II, giriş noktası 11 sağ limit işlevine atanır</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOPulseOutputWidget</name>
+        <message>
+            <source>PWM Output</source>
+            <translation>PWM çıkışı</translation>
+        </message>
+        <message>
+            <source>PWM Time-Base :</source>
+            <translation>PWM zaman tabanı:</translation>
+        </message>
+        <message>
+            <source>1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Slot1 PWM</source>
+            <translation>Yuva 1 PWM</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Başlat</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Durdur</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Duraklat</translation>
+        </message>
+        <message>
+            <source>State :</source>
+            <translation>Durum:</translation>
+        </message>
+        <message>
+            <source>Cycle :</source>
+            <translation>Periyot:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width :</source>
+            <translation>Genişlik:</translation>
+        </message>
+        <message>
+            <source>Pulse Number :</source>
+            <translation>Darbe sayısı:</translation>
+        </message>
+        <message>
+            <source>Slot2 PWM</source>
+            <translation>Yuva 2 PWM</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Devam et</translation>
         </message>
     </context>
     <context>
@@ -2651,6 +3030,65 @@
         </message>
     </context>
     <context>
+        <name>KSTHsoExecuteDialog</name>
+        <message>
+            <source>High Speed Output Settings</source>
+            <translation>Yüksek hızlı çıkış ayarları</translation>
+        </message>
+        <message>
+            <source>Operation State</source>
+            <translation>Çalışma durumu</translation>
+        </message>
+        <message>
+            <source>Init Mode</source>
+            <translation>Başlatma modu</translation>
+        </message>
+        <message>
+            <source>Pre-operation Mode</source>
+            <translation>Ön çalışma modu</translation>
+        </message>
+        <message>
+            <source>Operation Mode</source>
+            <translation>Çalışma modu</translation>
+        </message>
+        <message>
+            <source>Led Setting</source>
+            <translation>LED ayarı</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to Input0/Input1</source>
+            <translation>LED IN0/IN1 giriş 0/giriş 1 için</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to HSO1/HSO2</source>
+            <translation>LED IN0/IN1 HSO1/HSO2 için</translation>
+        </message>
+        <message>
+            <source>Current Mode :</source>
+            <translation>Geçerli mod:</translation>
+        </message>
+        <message>
+            <source>Coil On Off</source>
+            <translation>Bobin aç/kapat</translation>
+        </message>
+        <message>
+            <source>PWM output</source>
+            <translation>PWM çıkışı</translation>
+        </message>
+        <message>
+            <source>Motion</source>
+            <translation>Hareket</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Tamam</translation>
+        </message>
+        <message>
+            <source>A high speed output is still running. Close and leave it running?</source>
+            <translation>Yüksek hızlı bir çıkış hâlâ çalışıyor. Çalışır durumda bırakıp kapatılsın mı?</translation>
+        </message>
+    </context>
+    <context>
         <name>KSTXmlParser</name>
         <message>
             <source>at line %1</source>
@@ -2718,6 +3156,45 @@
         </message>
     </context>
     <context>
+        <name>ModbusInfoDialog</name>
+        <message>
+            <source>Modbus address information</source>
+            <translation>Modbus adres bilgileri</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Tamam</translation>
+        </message>
+        <message>
+            <source>Read function code</source>
+            <translation>Okuma fonksiyon kodu</translation>
+        </message>
+        <message>
+            <source>Write function code</source>
+            <translation>Yazma fonksiyon kodu</translation>
+        </message>
+        <message>
+            <source>0 base hex address</source>
+            <translation>0 tabanlı adres (onaltılık)</translation>
+        </message>
+        <message>
+            <source>0 base dec address</source>
+            <translation>0 tabanlı adres (ondalık)</translation>
+        </message>
+        <message>
+            <source>1 base hex address</source>
+            <translation>1 tabanlı adres (onaltılık)</translation>
+        </message>
+        <message>
+            <source>1 base dec address</source>
+            <translation>1 tabanlı adres (ondalık)</translation>
+        </message>
+        <message>
+            <source>Bit offset</source>
+            <translation>Bit ofseti</translation>
+        </message>
+    </context>
+    <context>
         <name>ModbusParameterAddress</name>
         <message>
             <source>Value is not valid decimal format or range is out of %1~%2</source>
@@ -2738,6 +3215,75 @@
         <message>
             <source>Value should be float format.</source>
             <translation>Değer kayan noktalı sayı biçiminde olmalıdır.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModelParameterSelectDlg</name>
+        <message>
+            <source>Channel Select</source>
+            <translation>Kanal seçimi</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Tümünü seç</translation>
+        </message>
+        <message>
+            <source>Unselect All</source>
+            <translation>Tüm seçimi kaldır</translation>
+        </message>
+        <message>
+            <source>Modbus TCP slave version :</source>
+            <translation>Modbus TCP bağımlı cihaz sürümü:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Tamam</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>Kanal</translation>
+        </message>
+        <message>
+            <source>Init</source>
+            <translation>Başlatma</translation>
+        </message>
+        <message>
+            <source>In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>CodeSys'te bir Modbus bağımlı cihazının en fazla 20 başlatması olabilir.</translation>
+        </message>
+        <message>
+            <source>Choose location to save PLCOpenXML file</source>
+            <translation>PLCOpenXML dosyasının kaydedileceği yeri seçin</translation>
+        </message>
+        <message>
+            <source>PLCOpenXML(*.xml);; All files (*.*)</source>
+            <translation>PLCOpenXML dosyası (*.xml);; Tüm dosyalar (*.*)</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the channel limit, the max number of channel is 127</source>
+            <translation>%1 kanal sınırını aşıyor; en fazla 127 kanal olabilir</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the inits limit
+ In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>%1 başlatma sınırını aşıyor
+ CodeSys'te bir Modbus bağımlı cihazının en fazla 20 başlatması olabilir.</translation>
+        </message>
+        <message>
+            <source>Successfully export file</source>
+            <translation>Dosya dışa aktarıldı</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>Dosya yazılamadı</translation>
+        </message>
+        <message>
+            <source>No files has been exported!</source>
+            <translation>Hiçbir dosya dışa aktarılmadı!</translation>
         </message>
     </context>
     <context>
@@ -2814,6 +3360,17 @@
         </message>
     </context>
     <context>
+        <name>OndrixApplication</name>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'.</source>
+            <translation>İşlem başarısız oldu. Kuplör profilinde '%1' parametresi yok.</translation>
+        </message>
+        <message>
+            <source>Operation failed. %1</source>
+            <translation>İşlem başarısız oldu. %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ParameterTreeWidget</name>
         <message>
             <source>Update project value failed. Reason: %1. Target: %2, %3</source>
@@ -2850,6 +3407,25 @@
             <source>Offline and online configuration is different. Please correct problems according to next dialog.</source>
             <translation>Çevrimdışı ve çevrimiçi yapılandırma farklı. Lütfen sorunları sonraki iletişim kutusuna göre düzeltin.</translation>
         </message>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
+            <translation>İşlem başarısız. Kuplör profilinde '%1' parametresi yok. Hedef: %2</translation>
+        </message>
+        <message>
+            <source>Temperatrue</source>
+            <translation>Sıcaklık</translation>
+        </message>
+        <message>
+            <source>Analog</source>
+            <translation>Analog değer</translation>
+        </message>
+    </context>
+    <context>
+        <name>QtTemperatureChart</name>
+        <message>
+            <source>Temperature/Analog Chart</source>
+            <translation>Sıcaklık/analog grafiği</translation>
+        </message>
     </context>
     <context>
         <name>RemoteModifyIP</name>
@@ -2876,6 +3452,64 @@
         <message>
             <source>Cancel</source>
             <translation>İptal</translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialCommandDlg</name>
+        <message>
+            <source>Special Commands</source>
+            <translation>Özel komutlar</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>Gönder</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>İptal</translation>
+        </message>
+        <message>
+            <source>Do you want to send command "%1"</source>
+            <translation>"%1" komutunu göndermek istiyor musunuz?</translation>
+        </message>
+        <message>
+            <source>Send command "%1" failed. Target: %2</source>
+            <translation>"%1" komutu gönderilemedi. Hedef: %2</translation>
+        </message>
+        <message>
+            <source>Send command "%1" successfully. Target: %2</source>
+            <translation>"%1" komutu gönderildi. Hedef: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>StationMonitor</name>
+        <message>
+            <source>Failed to start monitoring. %1</source>
+            <translation>İzleme başlatılamadı. %1</translation>
+        </message>
+        <message>
+            <source>Do you want to stop monitoring?</source>
+            <translation>İzlemeyi durdurmak istiyor musunuz?</translation>
+        </message>
+        <message>
+            <source>There has at least two network coupler has same IP. Target: %1</source>
+            <translation>En az iki ağ kuplörü aynı IP adresine sahip. Hedef: %1</translation>
+        </message>
+        <message>
+            <source>Online setting is different to project setting. Target: %1</source>
+            <translation>Çevrimiçi ayar proje ayarından farklı. Hedef: %1</translation>
+        </message>
+        <message>
+            <source>Connection failed. Target: %1</source>
+            <translation>Bağlantı başarısız. Hedef: %1</translation>
+        </message>
+        <message>
+            <source>Monitor is started.</source>
+            <translation>İzleme başlatıldı.</translation>
+        </message>
+        <message>
+            <source>Monitoring is stopped.</source>
+            <translation>İzleme durduruldu.</translation>
         </message>
     </context>
     <context>
@@ -3353,34 +3987,6 @@
             <translation>Ad boş olamaz.</translation>
         </message>
         <message>
-            <source>Failed to start monitoring. %1</source>
-            <translation>İzleme başlatılamadı. %1</translation>
-        </message>
-        <message>
-            <source>Do you want to stop monitoring?</source>
-            <translation>İzlemeyi durdurmak istiyor musunuz?</translation>
-        </message>
-        <message>
-            <source>There has at least two network coupler has same IP. Target: %1</source>
-            <translation>En az iki ağ kuplörü aynı IP adresine sahip. Hedef: %1</translation>
-        </message>
-        <message>
-            <source>Online setting is different to project setting. Target: %1</source>
-            <translation>Çevrimiçi ayar proje ayarından farklı. Hedef: %1</translation>
-        </message>
-        <message>
-            <source>Connection failed. Target: %1</source>
-            <translation>Bağlantı başarısız. Hedef: %1</translation>
-        </message>
-        <message>
-            <source>Monitor is started.</source>
-            <translation>İzleme başlatıldı.</translation>
-        </message>
-        <message>
-            <source>Monitoring is stopped.</source>
-            <translation>İzleme durduruldu.</translation>
-        </message>
-        <message>
             <source>Parse Kesto.xml failed.</source>
             <translation>Kesto.xml ayrıştırılamadı.</translation>
         </message>
@@ -3594,6 +4200,185 @@
         </message>
     </context>
     <context>
+        <name>TemperatureDlg</name>
+        <message>
+            <source>Temperature Dialog</source>
+            <translation>Sıcaklık tablosu</translation>
+        </message>
+        <message>
+            <source>Mode:</source>
+            <translation>Mod:</translation>
+        </message>
+        <message>
+            <source>Temperature Value</source>
+            <translation>Sıcaklık değeri</translation>
+        </message>
+        <message>
+            <source>Analog Value</source>
+            <translation>Analog değer</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Dosya</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>İçe aktar</translation>
+        </message>
+        <message>
+            <source>Export template</source>
+            <translation>Şablonu dışa aktar</translation>
+        </message>
+        <message>
+            <source>Load pre-defined temp. table</source>
+            <translation>Önceden tanımlı sıcaklık tablosunu yükle</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Yükle</translation>
+        </message>
+        <message>
+            <source>PC &lt;-&gt; Analog module</source>
+            <translation>PC &lt;-&gt; Analog modül</translation>
+        </message>
+        <message>
+            <source>Module-&gt;PC</source>
+            <translation>Modül-&gt;PC</translation>
+        </message>
+        <message>
+            <source>PC-&gt;Module</source>
+            <translation>PC-&gt;Modül</translation>
+        </message>
+        <message>
+            <source>Failed to parse float number %1</source>
+            <translation>%1 ondalık sayısı çözümlenemedi</translation>
+        </message>
+        <message>
+            <source>Upload successfully. But no mapping table found.</source>
+            <translation>Okuma başarılı, ancak eşleme tablosu bulunamadı.</translation>
+        </message>
+        <message>
+            <source>Please follow the instruction below :</source>
+            <translation>Lütfen aşağıdaki adımları izleyin:</translation>
+        </message>
+        <message>
+            <source>1. Press </source>
+            <translation>1. </translation>
+        </message>
+        <message>
+            <source> to get template file(pt100)</source>
+            <translation> düğmesine basarak şablon dosyasını (pt100) alın</translation>
+        </message>
+        <message>
+            <source>2. Edit template file</source>
+            <translation>2. Şablon dosyasını düzenleyin</translation>
+        </message>
+        <message>
+            <source>2. Press </source>
+            <translation>2. </translation>
+        </message>
+        <message>
+            <source> to import edited csv file</source>
+            <translation> düğmesine basarak düzenlenen CSV dosyasını içe aktarın</translation>
+        </message>
+        <message>
+            <source>4. Press </source>
+            <translation>4. </translation>
+        </message>
+        <message>
+            <source> to download table to module</source>
+            <translation> düğmesine basarak tabloyu modüle yükleyin</translation>
+        </message>
+        <message>
+            <source>Upload temperature mapping table successfully.</source>
+            <translation>Sıcaklık eşleme tablosu okundu.</translation>
+        </message>
+        <message>
+            <source>No temperature mapping table to download. Please import or load a table first.</source>
+            <translation>Yüklenecek sıcaklık eşleme tablosu yok. Lütfen önce bir tablo içe aktarın veya yükleyin.</translation>
+        </message>
+        <message>
+            <source>The temperature mapping table has %1 points, more than a module can hold (%2).</source>
+            <translation>Sıcaklık eşleme tablosunda %1 nokta var; bu, bir modülün alabileceğinden (%2) fazla.</translation>
+        </message>
+        <message>
+            <source>Download temperature mapping table successfully.</source>
+            <translation>Sıcaklık eşleme tablosu modüle yüklendi.</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to open</source>
+            <translation>Açılacak analog/sıcaklık eşleme dosyasını seçin</translation>
+        </message>
+        <message>
+            <source>Import temperature mapping table successfully. Filepath: %1</source>
+            <translation>Sıcaklık eşleme tablosu içe aktarıldı. Dosya yolu: %1</translation>
+        </message>
+        <message>
+            <source>Failed to import file. %1</source>
+            <translation>Dosya içe aktarılamadı. %1</translation>
+        </message>
+        <message>
+            <source>Load table '%1' successfully.</source>
+            <translation>'%1' tablosu yüklendi.</translation>
+        </message>
+        <message>
+            <source>Failed to load file. %1</source>
+            <translation>Dosya yüklenemedi. %1</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to save</source>
+            <translation>Kaydedilecek analog/sıcaklık eşleme dosyasını seçin</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table successfully. Filepath: %1</source>
+            <translation>Sıcaklık eşleme tablosu dışa aktarıldı. Dosya yolu: %1</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table template successfully. Filepath: %1</source>
+            <translation>Sıcaklık eşleme tablosu şablonu dışa aktarıldı. Dosya yolu: %1</translation>
+        </message>
+        <message>
+            <source>Failed to copy template file. Filepath: %1</source>
+            <translation>Şablon dosyası kopyalanamadı. Dosya yolu: %1</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Dışa aktar</translation>
+        </message>
+        <message>
+            <source>Unrecognized mode = %1</source>
+            <translation>Tanınmayan mod = %1</translation>
+        </message>
+        <message>
+            <source>Error in line %1. Should contain two float in each row.</source>
+            <translation>%1. satırda hata. Her satırda iki ondalık sayı bulunmalıdır.</translation>
+        </message>
+        <message>
+            <source>Mode not found in csv file</source>
+            <translation>CSV dosyasında mod bulunamadı</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1. Analog values must between %2 and %3</source>
+            <translation>Anormal değer %1. Analog değerler %2 ile %3 arasında olmalıdır</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Temperature values must be ascending series</source>
+            <translation>Anormal değerler %1 ve %2. Sıcaklık değerleri artan sırada olmalıdır</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values can not be the same value</source>
+            <translation>Anormal değerler %1 ve %2. Analog değerler aynı olamaz</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values must be ascending or decreasing series</source>
+            <translation>Anormal değerler %1 ve %2. Analog değerler artan veya azalan sırada olmalıdır</translation>
+        </message>
+        <message>
+            <source>Comma-Separated Values(*.csv);; All files (*.*)</source>
+            <translation>Virgülle ayrılmış değerler (*.csv);; Tüm dosyalar (*.*)</translation>
+        </message>
+    </context>
+    <context>
         <name>readCsvFile</name>
         <message>
             <source>%1 fields where %2 are needed; the row is skipped.</source>
@@ -3609,6 +4394,10 @@
         <message>
             <source>illegal value</source>
             <translation>geçersiz değer</translation>
+        </message>
+        <message>
+            <source>The name holds a character that a project file cannot store (a control character). Please remove it.</source>
+            <translation>Ad, bir proje dosyasının saklayamayacağı bir karakter (denetim karakteri) içeriyor. Lütfen kaldırın.</translation>
         </message>
     </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
     <context>
+        <name>AboutDlg</name>
+        <message>
+            <source>About Ondrix</source>
+            <translation>关于 Ondrix</translation>
+        </message>
+        <message>
+            <source>Engineering tool for Kesto remote I/O</source>
+            <translation>Kesto 远程 I/O 工程工具</translation>
+        </message>
+        <message>
+            <source>Copyright (C) Tavrel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source> Version </source>
+            <translation> 版本 </translation>
+        </message>
+        <message>
+            <source>Third-party Licenses...</source>
+            <translation>第三方许可证...</translation>
+        </message>
+    </context>
+    <context>
         <name>AddModuleDlg</name>
         <message>
             <source>Add Module</source>
@@ -202,10 +229,6 @@
         <message>
             <source>Parameter '%1' has no access method and is not uploaded. Target: %2</source>
             <translation>参数“%1”没有访问方式,不上传。目标:%2</translation>
-        </message>
-        <message>
-            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
-            <translation>操作失败。耦合器配置文件中没有参数“%1”。目标:%2</translation>
         </message>
         <message>
             <source>Product Code</source>
@@ -1191,6 +1214,362 @@
         <message>
             <source>Successfully export %1 file(s) '%2' in the folder '%3'</source>
             <translation>已成功将 %1 个文件“%2”导出到文件夹“%3”</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>导出</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>退出</translation>
+        </message>
+        <message>
+            <source>MinRev :</source>
+            <translation>最低版本:</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is offline, device need use special commands to enable.</source>
+            <translation>%1(%2):处于离线状态,设备需使用特殊命令启用。</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is already enable EIP assembly size enhancement.</source>
+            <translation>%1(%2):EIP 组件大小扩展已启用。</translation>
+        </message>
+        <message>
+            <source>Enable EIP Assembly Size Enhancement for the Kesto.</source>
+            <translation>为 Kesto 启用 EIP 组件大小扩展。</translation>
+        </message>
+        <message>
+            <source>Enable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>启用 EIP 组件大小扩展失败。目标:%1(%2)</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement?</source>
+            <translation>是否禁用 EIP 组件大小扩展?</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>禁用 EIP 组件大小扩展失败。目标:%1(%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOCoilOnOffWidget</name>
+        <message>
+            <source>Coil On Off</source>
+            <translation>线圈通断</translation>
+        </message>
+        <message>
+            <source>Slot1</source>
+            <translation>插槽1</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>开</translation>
+        </message>
+        <message>
+            <source>OFF</source>
+            <translation>关</translation>
+        </message>
+        <message>
+            <source>Slot2</source>
+            <translation>插槽2</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionHomeWidget</name>
+        <message>
+            <source>Home</source>
+            <translation>回原点</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>运行</translation>
+        </message>
+        <message>
+            <source>Positive side</source>
+            <translation>正方向侧</translation>
+        </message>
+        <message>
+            <source>Negative side</source>
+            <translation>负方向侧</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>状态:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>当前速度:</translation>
+        </message>
+        <message>
+            <source>Process :</source>
+            <translation>进程:</translation>
+        </message>
+        <message>
+            <source>Direction :</source>
+            <translation>方向:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>速度:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>加速度:</translation>
+        </message>
+        <message>
+            <source>DEC :</source>
+            <translation>减速度:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "在原点传感器的负方向侧完成运动控制回原点。"
+26: "在原点传感器的正方向侧完成运动控制回原点。"</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionJogWidget</name>
+        <message>
+            <source>Jog</source>
+            <translation>点动</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>启动</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>正向</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>反向</translation>
+        </message>
+        <message>
+            <source>Jog State :</source>
+            <translation>点动状态:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>当前速度:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>速度:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC/DCC :</source>
+            <translation>加速度/减速度:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionPositionWidget</name>
+        <message>
+            <source>Position</source>
+            <translation>定位</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>启动</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>状态:</translation>
+        </message>
+        <message>
+            <source>Command Response :</source>
+            <translation>命令响应:</translation>
+        </message>
+        <message>
+            <source>Position control status :</source>
+            <translation>位置控制状态:</translation>
+        </message>
+        <message>
+            <source>Pulse number :</source>
+            <translation>脉冲数:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>当前速度:</translation>
+        </message>
+        <message>
+            <source>Pulse Amount :</source>
+            <translation>脉冲量:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>速度:</translation>
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>加速度:</translation>
+        </message>
+        <message>
+            <source>DCC :</source>
+            <translation>减速度:</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>正向</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>反向</translation>
+        </message>
+        <message>
+            <source>Blending</source>
+            <translation>平滑过渡</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionWidget</name>
+        <message>
+            <source>Motion</source>
+            <translation>运动</translation>
+        </message>
+        <message>
+            <source>Output Mode</source>
+            <translation>输出模式</translation>
+        </message>
+        <message>
+            <source>CW/CCW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pulse/DIR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Mode</source>
+            <translation>运动模式</translation>
+        </message>
+        <message>
+            <source>Jog</source>
+            <translation>点动</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>定位</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>回原点</translation>
+        </message>
+        <message>
+            <source>V-Bias :</source>
+            <translation>偏置速度:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>High-speed input point is set as motion function</source>
+            <translation>高速输入点设为运动功能</translation>
+        </message>
+        <message>
+            <source>Set slot1 as motion function</source>
+            <translation>将插槽1设为运动功能</translation>
+        </message>
+        <message>
+            <source>Set slot2 as motion function</source>
+            <translation>将插槽2设为运动功能</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>插槽 I 输入点 10 设为原点功能
+插槽 I 输入点 11 设为急停功能</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>插槽 II 输入点 10 设为左限位功能
+插槽 II 输入点 11 设为右限位功能</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOPulseOutputWidget</name>
+        <message>
+            <source>PWM Output</source>
+            <translation>PWM 输出</translation>
+        </message>
+        <message>
+            <source>PWM Time-Base :</source>
+            <translation>PWM 时基:</translation>
+        </message>
+        <message>
+            <source>1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Slot1 PWM</source>
+            <translation>插槽1 PWM</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>启动</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>暂停</translation>
+        </message>
+        <message>
+            <source>State :</source>
+            <translation>状态:</translation>
+        </message>
+        <message>
+            <source>Cycle :</source>
+            <translation>周期:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width :</source>
+            <translation>脉宽:</translation>
+        </message>
+        <message>
+            <source>Pulse Number :</source>
+            <translation>脉冲数:</translation>
+        </message>
+        <message>
+            <source>Slot2 PWM</source>
+            <translation>插槽2 PWM</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>继续</translation>
         </message>
     </context>
     <context>
@@ -2651,6 +3030,65 @@
         </message>
     </context>
     <context>
+        <name>KSTHsoExecuteDialog</name>
+        <message>
+            <source>High Speed Output Settings</source>
+            <translation>高速输出设置</translation>
+        </message>
+        <message>
+            <source>Operation State</source>
+            <translation>运行状态</translation>
+        </message>
+        <message>
+            <source>Init Mode</source>
+            <translation>初始化模式</translation>
+        </message>
+        <message>
+            <source>Pre-operation Mode</source>
+            <translation>预运行模式</translation>
+        </message>
+        <message>
+            <source>Operation Mode</source>
+            <translation>运行模式</translation>
+        </message>
+        <message>
+            <source>Led Setting</source>
+            <translation>LED 设置</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to Input0/Input1</source>
+            <translation>LED IN0/IN1 指示输入0/输入1</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to HSO1/HSO2</source>
+            <translation>LED IN0/IN1 指示 HSO1/HSO2</translation>
+        </message>
+        <message>
+            <source>Current Mode :</source>
+            <translation>当前模式:</translation>
+        </message>
+        <message>
+            <source>Coil On Off</source>
+            <translation>线圈通断</translation>
+        </message>
+        <message>
+            <source>PWM output</source>
+            <translation>PWM 输出</translation>
+        </message>
+        <message>
+            <source>Motion</source>
+            <translation>运动</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>A high speed output is still running. Close and leave it running?</source>
+            <translation>高速输出仍在运行。是否关闭并让其继续运行?</translation>
+        </message>
+    </context>
+    <context>
         <name>KSTXmlParser</name>
         <message>
             <source>at line %1</source>
@@ -2718,6 +3156,45 @@
         </message>
     </context>
     <context>
+        <name>ModbusInfoDialog</name>
+        <message>
+            <source>Modbus address information</source>
+            <translation>Modbus 地址信息</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Read function code</source>
+            <translation>读功能码</translation>
+        </message>
+        <message>
+            <source>Write function code</source>
+            <translation>写功能码</translation>
+        </message>
+        <message>
+            <source>0 base hex address</source>
+            <translation>0 起始地址(十六进制)</translation>
+        </message>
+        <message>
+            <source>0 base dec address</source>
+            <translation>0 起始地址(十进制)</translation>
+        </message>
+        <message>
+            <source>1 base hex address</source>
+            <translation>1 起始地址(十六进制)</translation>
+        </message>
+        <message>
+            <source>1 base dec address</source>
+            <translation>1 起始地址(十进制)</translation>
+        </message>
+        <message>
+            <source>Bit offset</source>
+            <translation>位偏移</translation>
+        </message>
+    </context>
+    <context>
         <name>ModbusParameterAddress</name>
         <message>
             <source>Value is not valid decimal format or range is out of %1~%2</source>
@@ -2738,6 +3215,75 @@
         <message>
             <source>Value should be float format.</source>
             <translation>值应为浮点格式。</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModelParameterSelectDlg</name>
+        <message>
+            <source>Channel Select</source>
+            <translation>通道选择</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>全选</translation>
+        </message>
+        <message>
+            <source>Unselect All</source>
+            <translation>全部取消选择</translation>
+        </message>
+        <message>
+            <source>Modbus TCP slave version :</source>
+            <translation>Modbus TCP 从站版本:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>通道</translation>
+        </message>
+        <message>
+            <source>Init</source>
+            <translation>初始化</translation>
+        </message>
+        <message>
+            <source>In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>在 CodeSys 中,Modbus 从站初始化的最大数量为 20。</translation>
+        </message>
+        <message>
+            <source>Choose location to save PLCOpenXML file</source>
+            <translation>选择 PLCOpenXML 文件的保存位置</translation>
+        </message>
+        <message>
+            <source>PLCOpenXML(*.xml);; All files (*.*)</source>
+            <translation>PLCOpenXML 文件 (*.xml);; 所有文件 (*.*)</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the channel limit, the max number of channel is 127</source>
+            <translation>%1 超出通道限制,最大通道数为 127</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the inits limit
+ In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>%1 超出初始化限制
+ 在 CodeSys 中,Modbus 从站初始化的最大数量为 20。</translation>
+        </message>
+        <message>
+            <source>Successfully export file</source>
+            <translation>文件导出成功</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>文件写入失败</translation>
+        </message>
+        <message>
+            <source>No files has been exported!</source>
+            <translation>没有导出任何文件!</translation>
         </message>
     </context>
     <context>
@@ -2814,6 +3360,17 @@
         </message>
     </context>
     <context>
+        <name>OndrixApplication</name>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'.</source>
+            <translation>操作失败。耦合器配置文件中没有参数“%1”。</translation>
+        </message>
+        <message>
+            <source>Operation failed. %1</source>
+            <translation>操作失败。%1</translation>
+        </message>
+    </context>
+    <context>
         <name>ParameterTreeWidget</name>
         <message>
             <source>Update project value failed. Reason: %1. Target: %2, %3</source>
@@ -2850,6 +3407,25 @@
             <source>Offline and online configuration is different. Please correct problems according to next dialog.</source>
             <translation>离线与在线配置不同。请根据下一个对话框修正问题。</translation>
         </message>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
+            <translation>操作失败。耦合器配置文件中没有参数“%1”。目标:%2</translation>
+        </message>
+        <message>
+            <source>Temperatrue</source>
+            <translation>温度</translation>
+        </message>
+        <message>
+            <source>Analog</source>
+            <translation>模拟量</translation>
+        </message>
+    </context>
+    <context>
+        <name>QtTemperatureChart</name>
+        <message>
+            <source>Temperature/Analog Chart</source>
+            <translation>温度/模拟量图表</translation>
+        </message>
     </context>
     <context>
         <name>RemoteModifyIP</name>
@@ -2876,6 +3452,64 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialCommandDlg</name>
+        <message>
+            <source>Special Commands</source>
+            <translation>特殊命令</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>发送</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Do you want to send command "%1"</source>
+            <translation>是否发送命令“%1”?</translation>
+        </message>
+        <message>
+            <source>Send command "%1" failed. Target: %2</source>
+            <translation>发送命令“%1”失败。目标:%2</translation>
+        </message>
+        <message>
+            <source>Send command "%1" successfully. Target: %2</source>
+            <translation>命令“%1”发送成功。目标:%2</translation>
+        </message>
+    </context>
+    <context>
+        <name>StationMonitor</name>
+        <message>
+            <source>Failed to start monitoring. %1</source>
+            <translation>启动监控失败。%1</translation>
+        </message>
+        <message>
+            <source>Do you want to stop monitoring?</source>
+            <translation>是否停止监控?</translation>
+        </message>
+        <message>
+            <source>There has at least two network coupler has same IP. Target: %1</source>
+            <translation>至少有两个网络耦合器的 IP 相同。目标:%1</translation>
+        </message>
+        <message>
+            <source>Online setting is different to project setting. Target: %1</source>
+            <translation>在线设置与项目设置不同。目标:%1</translation>
+        </message>
+        <message>
+            <source>Connection failed. Target: %1</source>
+            <translation>连接失败。目标:%1</translation>
+        </message>
+        <message>
+            <source>Monitor is started.</source>
+            <translation>监控已启动。</translation>
+        </message>
+        <message>
+            <source>Monitoring is stopped.</source>
+            <translation>监控已停止。</translation>
         </message>
     </context>
     <context>
@@ -3353,34 +3987,6 @@
             <translation>名称不能为空。</translation>
         </message>
         <message>
-            <source>Failed to start monitoring. %1</source>
-            <translation>启动监控失败。%1</translation>
-        </message>
-        <message>
-            <source>Do you want to stop monitoring?</source>
-            <translation>是否停止监控?</translation>
-        </message>
-        <message>
-            <source>There has at least two network coupler has same IP. Target: %1</source>
-            <translation>至少有两个网络耦合器的 IP 相同。目标:%1</translation>
-        </message>
-        <message>
-            <source>Online setting is different to project setting. Target: %1</source>
-            <translation>在线设置与项目设置不同。目标:%1</translation>
-        </message>
-        <message>
-            <source>Connection failed. Target: %1</source>
-            <translation>连接失败。目标:%1</translation>
-        </message>
-        <message>
-            <source>Monitor is started.</source>
-            <translation>监控已启动。</translation>
-        </message>
-        <message>
-            <source>Monitoring is stopped.</source>
-            <translation>监控已停止。</translation>
-        </message>
-        <message>
             <source>Parse Kesto.xml failed.</source>
             <translation>解析 Kesto.xml 失败。</translation>
         </message>
@@ -3594,6 +4200,185 @@
         </message>
     </context>
     <context>
+        <name>TemperatureDlg</name>
+        <message>
+            <source>Temperature Dialog</source>
+            <translation>温度表</translation>
+        </message>
+        <message>
+            <source>Mode:</source>
+            <translation>模式:</translation>
+        </message>
+        <message>
+            <source>Temperature Value</source>
+            <translation>温度值</translation>
+        </message>
+        <message>
+            <source>Analog Value</source>
+            <translation>模拟量值</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>文件</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>导入</translation>
+        </message>
+        <message>
+            <source>Export template</source>
+            <translation>导出模板</translation>
+        </message>
+        <message>
+            <source>Load pre-defined temp. table</source>
+            <translation>加载预定义温度表</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>加载</translation>
+        </message>
+        <message>
+            <source>PC &lt;-&gt; Analog module</source>
+            <translation>PC &lt;-&gt; 模拟量模块</translation>
+        </message>
+        <message>
+            <source>Module-&gt;PC</source>
+            <translation>模块-&gt;PC</translation>
+        </message>
+        <message>
+            <source>PC-&gt;Module</source>
+            <translation>PC-&gt;模块</translation>
+        </message>
+        <message>
+            <source>Failed to parse float number %1</source>
+            <translation>无法解析浮点数 %1</translation>
+        </message>
+        <message>
+            <source>Upload successfully. But no mapping table found.</source>
+            <translation>上传成功,但未找到映射表。</translation>
+        </message>
+        <message>
+            <source>Please follow the instruction below :</source>
+            <translation>请按以下步骤操作:</translation>
+        </message>
+        <message>
+            <source>1. Press </source>
+            <translation>1. 按 </translation>
+        </message>
+        <message>
+            <source> to get template file(pt100)</source>
+            <translation> 获取模板文件(pt100)</translation>
+        </message>
+        <message>
+            <source>2. Edit template file</source>
+            <translation>2. 编辑模板文件</translation>
+        </message>
+        <message>
+            <source>2. Press </source>
+            <translation>2. 按 </translation>
+        </message>
+        <message>
+            <source> to import edited csv file</source>
+            <translation> 导入编辑后的 CSV 文件</translation>
+        </message>
+        <message>
+            <source>4. Press </source>
+            <translation>4. 按 </translation>
+        </message>
+        <message>
+            <source> to download table to module</source>
+            <translation> 将表下载到模块</translation>
+        </message>
+        <message>
+            <source>Upload temperature mapping table successfully.</source>
+            <translation>温度映射表上传成功。</translation>
+        </message>
+        <message>
+            <source>No temperature mapping table to download. Please import or load a table first.</source>
+            <translation>没有可下载的温度映射表。请先导入或加载一个表。</translation>
+        </message>
+        <message>
+            <source>The temperature mapping table has %1 points, more than a module can hold (%2).</source>
+            <translation>温度映射表有 %1 个点,超过模块可容纳的数量 (%2)。</translation>
+        </message>
+        <message>
+            <source>Download temperature mapping table successfully.</source>
+            <translation>温度映射表下载成功。</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to open</source>
+            <translation>选择要打开的模拟量/温度映射文件</translation>
+        </message>
+        <message>
+            <source>Import temperature mapping table successfully. Filepath: %1</source>
+            <translation>温度映射表导入成功。文件路径:%1</translation>
+        </message>
+        <message>
+            <source>Failed to import file. %1</source>
+            <translation>文件导入失败。%1</translation>
+        </message>
+        <message>
+            <source>Load table '%1' successfully.</source>
+            <translation>表“%1”加载成功。</translation>
+        </message>
+        <message>
+            <source>Failed to load file. %1</source>
+            <translation>文件加载失败。%1</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to save</source>
+            <translation>选择要保存的模拟量/温度映射文件</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table successfully. Filepath: %1</source>
+            <translation>温度映射表导出成功。文件路径:%1</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table template successfully. Filepath: %1</source>
+            <translation>温度映射表模板导出成功。文件路径:%1</translation>
+        </message>
+        <message>
+            <source>Failed to copy template file. Filepath: %1</source>
+            <translation>模板文件复制失败。文件路径:%1</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>导出</translation>
+        </message>
+        <message>
+            <source>Unrecognized mode = %1</source>
+            <translation>无法识别的模式 = %1</translation>
+        </message>
+        <message>
+            <source>Error in line %1. Should contain two float in each row.</source>
+            <translation>第 %1 行出错。每行应包含两个浮点数。</translation>
+        </message>
+        <message>
+            <source>Mode not found in csv file</source>
+            <translation>CSV 文件中未找到模式</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1. Analog values must between %2 and %3</source>
+            <translation>异常值 %1。模拟量值必须介于 %2 和 %3 之间</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Temperature values must be ascending series</source>
+            <translation>异常值 %1 和 %2。温度值必须为递增序列</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values can not be the same value</source>
+            <translation>异常值 %1 和 %2。模拟量值不能相同</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values must be ascending or decreasing series</source>
+            <translation>异常值 %1 和 %2。模拟量值必须为递增或递减序列</translation>
+        </message>
+        <message>
+            <source>Comma-Separated Values(*.csv);; All files (*.*)</source>
+            <translation>逗号分隔值 (*.csv);; 所有文件 (*.*)</translation>
+        </message>
+    </context>
+    <context>
         <name>readCsvFile</name>
         <message>
             <source>%1 fields where %2 are needed; the row is skipped.</source>
@@ -3609,6 +4394,10 @@
         <message>
             <source>illegal value</source>
             <translation>非法值</translation>
+        </message>
+        <message>
+            <source>The name holds a character that a project file cannot store (a control character). Please remove it.</source>
+            <translation>名称中含有项目文件无法保存的字符(控制字符)。请将其删除。</translation>
         </message>
     </context>
 </TS>

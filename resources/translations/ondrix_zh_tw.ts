@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
     <context>
+        <name>AboutDlg</name>
+        <message>
+            <source>About Ondrix</source>
+            <translation>關於 Ondrix</translation>
+        </message>
+        <message>
+            <source>Engineering tool for Kesto remote I/O</source>
+            <translation>Kesto 遠端 I/O 工程工具</translation>
+        </message>
+        <message>
+            <source>Copyright (C) Tavrel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source> Version </source>
+            <translation> 版本 </translation>
+        </message>
+        <message>
+            <source>Third-party Licenses...</source>
+            <translation>第三方授權...</translation>
+        </message>
+    </context>
+    <context>
         <name>AddModuleDlg</name>
         <message>
             <source>Add Module</source>
@@ -202,10 +229,6 @@
         <message>
             <source>Parameter '%1' has no access method and is not uploaded. Target: %2</source>
             <translation>參數「%1」沒有存取方式,不上傳。目標:%2</translation>
-        </message>
-        <message>
-            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
-            <translation>操作失敗。耦合器設定檔中沒有參數「%1」。目標:%2</translation>
         </message>
         <message>
             <source>Product Code</source>
@@ -1191,6 +1214,362 @@
         <message>
             <source>Successfully export %1 file(s) '%2' in the folder '%3'</source>
             <translation>已成功將 %1 個檔案「%2」匯出到資料夾「%3」</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>匯出</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>結束</translation>
+        </message>
+        <message>
+            <source>MinRev :</source>
+            <translation>最低版本:</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is offline, device need use special commands to enable.</source>
+            <translation>%1(%2):處於離線狀態,裝置需使用特殊命令啟用。</translation>
+        </message>
+        <message>
+            <source>%1(%2): Is already enable EIP assembly size enhancement.</source>
+            <translation>%1(%2):EIP 組件大小擴充已啟用。</translation>
+        </message>
+        <message>
+            <source>Enable EIP Assembly Size Enhancement for the Kesto.</source>
+            <translation>為 Kesto 啟用 EIP 組件大小擴充。</translation>
+        </message>
+        <message>
+            <source>Enable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>啟用 EIP 組件大小擴充失敗。目標:%1(%2)</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement?</source>
+            <translation>是否停用 EIP 組件大小擴充?</translation>
+        </message>
+        <message>
+            <source>Disable EIP assembly size enhancement failed. Target: %1(%2)</source>
+            <translation>停用 EIP 組件大小擴充失敗。目標:%1(%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOCoilOnOffWidget</name>
+        <message>
+            <source>Coil On Off</source>
+            <translation>線圈通斷</translation>
+        </message>
+        <message>
+            <source>Slot1</source>
+            <translation>插槽1</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>開</translation>
+        </message>
+        <message>
+            <source>OFF</source>
+            <translation>關</translation>
+        </message>
+        <message>
+            <source>Slot2</source>
+            <translation>插槽2</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionHomeWidget</name>
+        <message>
+            <source>Home</source>
+            <translation>回原點</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>執行</translation>
+        </message>
+        <message>
+            <source>Positive side</source>
+            <translation>正方向側</translation>
+        </message>
+        <message>
+            <source>Negative side</source>
+            <translation>負方向側</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>狀態:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>目前速度:</translation>
+        </message>
+        <message>
+            <source>Process :</source>
+            <translation>進程:</translation>
+        </message>
+        <message>
+            <source>Direction :</source>
+            <translation>方向:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>速度:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>加速度:</translation>
+        </message>
+        <message>
+            <source>DEC :</source>
+            <translation>減速度:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>23: "At the negative side of the Home sensor for motion control homing completion."
+26: "At the positive side of the Home sensor for motion control homing completion."</source>
+            <translation>23: "在原點感測器的負方向側完成運動控制回原點。"
+26: "在原點感測器的正方向側完成運動控制回原點。"</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionJogWidget</name>
+        <message>
+            <source>Jog</source>
+            <translation>寸動</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>啟動</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>正向</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>反向</translation>
+        </message>
+        <message>
+            <source>Jog State :</source>
+            <translation>寸動狀態:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>目前速度:</translation>
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>速度:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ACC/DCC :</source>
+            <translation>加速度/減速度:</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionPositionWidget</name>
+        <message>
+            <source>Position</source>
+            <translation>定位</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>啟動</translation>
+        </message>
+        <message>
+            <source>Status :</source>
+            <translation>狀態:</translation>
+        </message>
+        <message>
+            <source>Command Response :</source>
+            <translation>命令回應:</translation>
+        </message>
+        <message>
+            <source>Position control status :</source>
+            <translation>位置控制狀態:</translation>
+        </message>
+        <message>
+            <source>Pulse number :</source>
+            <translation>脈衝數:</translation>
+        </message>
+        <message>
+            <source>Current Speed :</source>
+            <translation>目前速度:</translation>
+        </message>
+        <message>
+            <source>Pulse Amount :</source>
+            <translation>脈衝量:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speed :</source>
+            <translation>速度:</translation>
+        </message>
+        <message>
+            <source>ACC :</source>
+            <translation>加速度:</translation>
+        </message>
+        <message>
+            <source>DCC :</source>
+            <translation>減速度:</translation>
+        </message>
+        <message>
+            <source>Forward</source>
+            <translation>正向</translation>
+        </message>
+        <message>
+            <source>Reverse</source>
+            <translation>反向</translation>
+        </message>
+        <message>
+            <source>Blending</source>
+            <translation>平滑過渡</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOMotionWidget</name>
+        <message>
+            <source>Motion</source>
+            <translation>運動</translation>
+        </message>
+        <message>
+            <source>Output Mode</source>
+            <translation>輸出模式</translation>
+        </message>
+        <message>
+            <source>CW/CCW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pulse/DIR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motion Mode</source>
+            <translation>運動模式</translation>
+        </message>
+        <message>
+            <source>Jog</source>
+            <translation>寸動</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>定位</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>回原點</translation>
+        </message>
+        <message>
+            <source>V-Bias :</source>
+            <translation>偏置速度:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>High-speed input point is set as motion function</source>
+            <translation>高速輸入點設為運動功能</translation>
+        </message>
+        <message>
+            <source>Set slot1 as motion function</source>
+            <translation>將插槽1設為運動功能</translation>
+        </message>
+        <message>
+            <source>Set slot2 as motion function</source>
+            <translation>將插槽2設為運動功能</translation>
+        </message>
+        <message>
+            <source>Slot I Input Point 10 is set home function
+Slot I Input Point 11 is set emergency stop function</source>
+            <translation>插槽 I 輸入點 10 設為原點功能
+插槽 I 輸入點 11 設為急停功能</translation>
+        </message>
+        <message>
+            <source>Slot II Input Point 10 is set left limit function
+Slot II Input Point 11 is set right limit function</source>
+            <translation>插槽 II 輸入點 10 設為左極限功能
+插槽 II 輸入點 11 設為右極限功能</translation>
+        </message>
+    </context>
+    <context>
+        <name>HSOPulseOutputWidget</name>
+        <message>
+            <source>PWM Output</source>
+            <translation>PWM 輸出</translation>
+        </message>
+        <message>
+            <source>PWM Time-Base :</source>
+            <translation>PWM 時基:</translation>
+        </message>
+        <message>
+            <source>1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Slot1 PWM</source>
+            <translation>插槽1 PWM</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>啟動</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>暫停</translation>
+        </message>
+        <message>
+            <source>State :</source>
+            <translation>狀態:</translation>
+        </message>
+        <message>
+            <source>Cycle :</source>
+            <translation>週期:</translation>
+        </message>
+        <message>
+            <source>0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Width :</source>
+            <translation>脈寬:</translation>
+        </message>
+        <message>
+            <source>Pulse Number :</source>
+            <translation>脈衝數:</translation>
+        </message>
+        <message>
+            <source>Slot2 PWM</source>
+            <translation>插槽2 PWM</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>繼續</translation>
         </message>
     </context>
     <context>
@@ -2651,6 +3030,65 @@
         </message>
     </context>
     <context>
+        <name>KSTHsoExecuteDialog</name>
+        <message>
+            <source>High Speed Output Settings</source>
+            <translation>高速輸出設定</translation>
+        </message>
+        <message>
+            <source>Operation State</source>
+            <translation>運行狀態</translation>
+        </message>
+        <message>
+            <source>Init Mode</source>
+            <translation>初始化模式</translation>
+        </message>
+        <message>
+            <source>Pre-operation Mode</source>
+            <translation>預運行模式</translation>
+        </message>
+        <message>
+            <source>Operation Mode</source>
+            <translation>運行模式</translation>
+        </message>
+        <message>
+            <source>Led Setting</source>
+            <translation>LED 設定</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to Input0/Input1</source>
+            <translation>LED IN0/IN1 指示輸入0/輸入1</translation>
+        </message>
+        <message>
+            <source>LED IN0/IN1 to HSO1/HSO2</source>
+            <translation>LED IN0/IN1 指示 HSO1/HSO2</translation>
+        </message>
+        <message>
+            <source>Current Mode :</source>
+            <translation>目前模式:</translation>
+        </message>
+        <message>
+            <source>Coil On Off</source>
+            <translation>線圈通斷</translation>
+        </message>
+        <message>
+            <source>PWM output</source>
+            <translation>PWM 輸出</translation>
+        </message>
+        <message>
+            <source>Motion</source>
+            <translation>運動</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source>A high speed output is still running. Close and leave it running?</source>
+            <translation>高速輸出仍在運行。是否關閉並讓其繼續運行?</translation>
+        </message>
+    </context>
+    <context>
         <name>KSTXmlParser</name>
         <message>
             <source>at line %1</source>
@@ -2718,6 +3156,45 @@
         </message>
     </context>
     <context>
+        <name>ModbusInfoDialog</name>
+        <message>
+            <source>Modbus address information</source>
+            <translation>Modbus 位址資訊</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source>Read function code</source>
+            <translation>讀取功能碼</translation>
+        </message>
+        <message>
+            <source>Write function code</source>
+            <translation>寫入功能碼</translation>
+        </message>
+        <message>
+            <source>0 base hex address</source>
+            <translation>0 起始位址(十六進位)</translation>
+        </message>
+        <message>
+            <source>0 base dec address</source>
+            <translation>0 起始位址(十進位)</translation>
+        </message>
+        <message>
+            <source>1 base hex address</source>
+            <translation>1 起始位址(十六進位)</translation>
+        </message>
+        <message>
+            <source>1 base dec address</source>
+            <translation>1 起始位址(十進位)</translation>
+        </message>
+        <message>
+            <source>Bit offset</source>
+            <translation>位元偏移</translation>
+        </message>
+    </context>
+    <context>
         <name>ModbusParameterAddress</name>
         <message>
             <source>Value is not valid decimal format or range is out of %1~%2</source>
@@ -2738,6 +3215,75 @@
         <message>
             <source>Value should be float format.</source>
             <translation>值應為浮點數格式。</translation>
+        </message>
+    </context>
+    <context>
+        <name>ModelParameterSelectDlg</name>
+        <message>
+            <source>Channel Select</source>
+            <translation>通道選擇</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>全選</translation>
+        </message>
+        <message>
+            <source>Unselect All</source>
+            <translation>全部取消選取</translation>
+        </message>
+        <message>
+            <source>Modbus TCP slave version :</source>
+            <translation>Modbus TCP 從站版本:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Channel</source>
+            <translation>通道</translation>
+        </message>
+        <message>
+            <source>Init</source>
+            <translation>初始化</translation>
+        </message>
+        <message>
+            <source>In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>在 CodeSys 中,Modbus 從站初始化的最大數量為 20。</translation>
+        </message>
+        <message>
+            <source>Choose location to save PLCOpenXML file</source>
+            <translation>選擇 PLCOpenXML 檔案的儲存位置</translation>
+        </message>
+        <message>
+            <source>PLCOpenXML(*.xml);; All files (*.*)</source>
+            <translation>PLCOpenXML 檔案 (*.xml);; 所有檔案 (*.*)</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the channel limit, the max number of channel is 127</source>
+            <translation>%1 超出通道限制,最大通道數為 127</translation>
+        </message>
+        <message>
+            <source>%1 exceeding the inits limit
+ In CodeSys, the maximum number of Modbus Slave inits is 20.</source>
+            <translation>%1 超出初始化限制
+ 在 CodeSys 中,Modbus 從站初始化的最大數量為 20。</translation>
+        </message>
+        <message>
+            <source>Successfully export file</source>
+            <translation>檔案匯出成功</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>檔案寫入失敗</translation>
+        </message>
+        <message>
+            <source>No files has been exported!</source>
+            <translation>沒有匯出任何檔案!</translation>
         </message>
     </context>
     <context>
@@ -2814,6 +3360,17 @@
         </message>
     </context>
     <context>
+        <name>OndrixApplication</name>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'.</source>
+            <translation>操作失敗。耦合器設定檔中沒有參數「%1」。</translation>
+        </message>
+        <message>
+            <source>Operation failed. %1</source>
+            <translation>操作失敗。%1</translation>
+        </message>
+    </context>
+    <context>
         <name>ParameterTreeWidget</name>
         <message>
             <source>Update project value failed. Reason: %1. Target: %2, %3</source>
@@ -2850,6 +3407,25 @@
             <source>Offline and online configuration is different. Please correct problems according to next dialog.</source>
             <translation>離線與線上組態不同。請依照下一個對話方塊修正問題。</translation>
         </message>
+        <message>
+            <source>Operation failed. The coupler profile has no parameter '%1'. Target: %2</source>
+            <translation>操作失敗。耦合器設定檔中沒有參數「%1」。目標:%2</translation>
+        </message>
+        <message>
+            <source>Temperatrue</source>
+            <translation>溫度</translation>
+        </message>
+        <message>
+            <source>Analog</source>
+            <translation>類比</translation>
+        </message>
+    </context>
+    <context>
+        <name>QtTemperatureChart</name>
+        <message>
+            <source>Temperature/Analog Chart</source>
+            <translation>溫度/類比圖表</translation>
+        </message>
     </context>
     <context>
         <name>RemoteModifyIP</name>
@@ -2876,6 +3452,64 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>SpecialCommandDlg</name>
+        <message>
+            <source>Special Commands</source>
+            <translation>特殊命令</translation>
+        </message>
+        <message>
+            <source>Send</source>
+            <translation>傳送</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Do you want to send command "%1"</source>
+            <translation>是否傳送命令「%1」?</translation>
+        </message>
+        <message>
+            <source>Send command "%1" failed. Target: %2</source>
+            <translation>傳送命令「%1」失敗。目標:%2</translation>
+        </message>
+        <message>
+            <source>Send command "%1" successfully. Target: %2</source>
+            <translation>命令「%1」傳送成功。目標:%2</translation>
+        </message>
+    </context>
+    <context>
+        <name>StationMonitor</name>
+        <message>
+            <source>Failed to start monitoring. %1</source>
+            <translation>啟動監控失敗。%1</translation>
+        </message>
+        <message>
+            <source>Do you want to stop monitoring?</source>
+            <translation>是否停止監控?</translation>
+        </message>
+        <message>
+            <source>There has at least two network coupler has same IP. Target: %1</source>
+            <translation>至少有兩個網路耦合器的 IP 相同。目標:%1</translation>
+        </message>
+        <message>
+            <source>Online setting is different to project setting. Target: %1</source>
+            <translation>線上設定與專案設定不同。目標:%1</translation>
+        </message>
+        <message>
+            <source>Connection failed. Target: %1</source>
+            <translation>連線失敗。目標:%1</translation>
+        </message>
+        <message>
+            <source>Monitor is started.</source>
+            <translation>監控已啟動。</translation>
+        </message>
+        <message>
+            <source>Monitoring is stopped.</source>
+            <translation>監控已停止。</translation>
         </message>
     </context>
     <context>
@@ -3353,34 +3987,6 @@
             <translation>名稱不可為空白。</translation>
         </message>
         <message>
-            <source>Failed to start monitoring. %1</source>
-            <translation>啟動監控失敗。%1</translation>
-        </message>
-        <message>
-            <source>Do you want to stop monitoring?</source>
-            <translation>是否停止監控?</translation>
-        </message>
-        <message>
-            <source>There has at least two network coupler has same IP. Target: %1</source>
-            <translation>至少有兩個網路耦合器的 IP 相同。目標:%1</translation>
-        </message>
-        <message>
-            <source>Online setting is different to project setting. Target: %1</source>
-            <translation>線上設定與專案設定不同。目標:%1</translation>
-        </message>
-        <message>
-            <source>Connection failed. Target: %1</source>
-            <translation>連線失敗。目標:%1</translation>
-        </message>
-        <message>
-            <source>Monitor is started.</source>
-            <translation>監控已啟動。</translation>
-        </message>
-        <message>
-            <source>Monitoring is stopped.</source>
-            <translation>監控已停止。</translation>
-        </message>
-        <message>
             <source>Parse Kesto.xml failed.</source>
             <translation>解析 Kesto.xml 失敗。</translation>
         </message>
@@ -3594,6 +4200,185 @@
         </message>
     </context>
     <context>
+        <name>TemperatureDlg</name>
+        <message>
+            <source>Temperature Dialog</source>
+            <translation>溫度表</translation>
+        </message>
+        <message>
+            <source>Mode:</source>
+            <translation>模式:</translation>
+        </message>
+        <message>
+            <source>Temperature Value</source>
+            <translation>溫度值</translation>
+        </message>
+        <message>
+            <source>Analog Value</source>
+            <translation>類比值</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>檔案</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>匯入</translation>
+        </message>
+        <message>
+            <source>Export template</source>
+            <translation>匯出範本</translation>
+        </message>
+        <message>
+            <source>Load pre-defined temp. table</source>
+            <translation>載入預先定義的溫度表</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>載入</translation>
+        </message>
+        <message>
+            <source>PC &lt;-&gt; Analog module</source>
+            <translation>PC &lt;-&gt; 類比模組</translation>
+        </message>
+        <message>
+            <source>Module-&gt;PC</source>
+            <translation>模組-&gt;PC</translation>
+        </message>
+        <message>
+            <source>PC-&gt;Module</source>
+            <translation>PC-&gt;模組</translation>
+        </message>
+        <message>
+            <source>Failed to parse float number %1</source>
+            <translation>無法解析浮點數 %1</translation>
+        </message>
+        <message>
+            <source>Upload successfully. But no mapping table found.</source>
+            <translation>上傳成功,但未找到對應表。</translation>
+        </message>
+        <message>
+            <source>Please follow the instruction below :</source>
+            <translation>請依下列步驟操作:</translation>
+        </message>
+        <message>
+            <source>1. Press </source>
+            <translation>1. 按 </translation>
+        </message>
+        <message>
+            <source> to get template file(pt100)</source>
+            <translation> 取得範本檔案(pt100)</translation>
+        </message>
+        <message>
+            <source>2. Edit template file</source>
+            <translation>2. 編輯範本檔案</translation>
+        </message>
+        <message>
+            <source>2. Press </source>
+            <translation>2. 按 </translation>
+        </message>
+        <message>
+            <source> to import edited csv file</source>
+            <translation> 匯入編輯後的 CSV 檔案</translation>
+        </message>
+        <message>
+            <source>4. Press </source>
+            <translation>4. 按 </translation>
+        </message>
+        <message>
+            <source> to download table to module</source>
+            <translation> 將表下載到模組</translation>
+        </message>
+        <message>
+            <source>Upload temperature mapping table successfully.</source>
+            <translation>溫度對應表上傳成功。</translation>
+        </message>
+        <message>
+            <source>No temperature mapping table to download. Please import or load a table first.</source>
+            <translation>沒有可下載的溫度對應表。請先匯入或載入一個表。</translation>
+        </message>
+        <message>
+            <source>The temperature mapping table has %1 points, more than a module can hold (%2).</source>
+            <translation>溫度對應表有 %1 個點,超過模組可容納的數量 (%2)。</translation>
+        </message>
+        <message>
+            <source>Download temperature mapping table successfully.</source>
+            <translation>溫度對應表下載成功。</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to open</source>
+            <translation>選擇要開啟的類比/溫度對應檔案</translation>
+        </message>
+        <message>
+            <source>Import temperature mapping table successfully. Filepath: %1</source>
+            <translation>溫度對應表匯入成功。檔案路徑:%1</translation>
+        </message>
+        <message>
+            <source>Failed to import file. %1</source>
+            <translation>檔案匯入失敗。%1</translation>
+        </message>
+        <message>
+            <source>Load table '%1' successfully.</source>
+            <translation>表「%1」載入成功。</translation>
+        </message>
+        <message>
+            <source>Failed to load file. %1</source>
+            <translation>檔案載入失敗。%1</translation>
+        </message>
+        <message>
+            <source>Select analog/temperature mapping file to save</source>
+            <translation>選擇要儲存的類比/溫度對應檔案</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table successfully. Filepath: %1</source>
+            <translation>溫度對應表匯出成功。檔案路徑:%1</translation>
+        </message>
+        <message>
+            <source>Export temperature mapping table template successfully. Filepath: %1</source>
+            <translation>溫度對應表範本匯出成功。檔案路徑:%1</translation>
+        </message>
+        <message>
+            <source>Failed to copy template file. Filepath: %1</source>
+            <translation>範本檔案複製失敗。檔案路徑:%1</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>匯出</translation>
+        </message>
+        <message>
+            <source>Unrecognized mode = %1</source>
+            <translation>無法識別的模式 = %1</translation>
+        </message>
+        <message>
+            <source>Error in line %1. Should contain two float in each row.</source>
+            <translation>第 %1 行出錯。每列應包含兩個浮點數。</translation>
+        </message>
+        <message>
+            <source>Mode not found in csv file</source>
+            <translation>CSV 檔案中找不到模式</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1. Analog values must between %2 and %3</source>
+            <translation>異常值 %1。類比值必須介於 %2 和 %3 之間</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Temperature values must be ascending series</source>
+            <translation>異常值 %1 和 %2。溫度值必須為遞增序列</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values can not be the same value</source>
+            <translation>異常值 %1 和 %2。類比值不能相同</translation>
+        </message>
+        <message>
+            <source>Abnormal value %1 and %2. Analog values must be ascending or decreasing series</source>
+            <translation>異常值 %1 和 %2。類比值必須為遞增或遞減序列</translation>
+        </message>
+        <message>
+            <source>Comma-Separated Values(*.csv);; All files (*.*)</source>
+            <translation>逗號分隔值 (*.csv);; 所有檔案 (*.*)</translation>
+        </message>
+    </context>
+    <context>
         <name>readCsvFile</name>
         <message>
             <source>%1 fields where %2 are needed; the row is skipped.</source>
@@ -3609,6 +4394,10 @@
         <message>
             <source>illegal value</source>
             <translation>不合法的值</translation>
+        </message>
+        <message>
+            <source>The name holds a character that a project file cannot store (a control character). Please remove it.</source>
+            <translation>名稱中含有專案檔案無法儲存的字元(控制字元)。請將其刪除。</translation>
         </message>
     </context>
 </TS>

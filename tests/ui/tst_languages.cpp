@@ -146,6 +146,13 @@ private Q_SLOTS:
         QTest::newRow("sensor designation") << "ItemManagerImpl" << "PT100-385" << "PT100-385";
         // Not a profile text: the address entries' messages, looked up with the entry widget's.
         QTest::newRow("address entry") << "IPWidget" << "subnet mask" << "Subnetzmaske";
+        // Texts looked up outside their class: the assembly size messages in the export dialog's
+        // context, the temperature file filter through a constant, the motion pages' run button.
+        QTest::newRow("assembly size question") << "ExportTagDlg" << "Disable EIP assembly size enhancement?"
+                                                << "Erweiterte EIP-Assembly-Größe deaktivieren?";
+        QTest::newRow("temperature file filter") << "TemperatureDlg" << "Comma-Separated Values(*.csv);; All files (*.*)"
+                                                 << "Kommagetrennte Werte (*.csv);; Alle Dateien (*.*)";
+        QTest::newRow("jog run button") << "HSOMotionJogWidget" << "Stop" << "Stoppen";
     }
 
     void profileTexts_translatedWhereShown()
