@@ -170,7 +170,7 @@ void HSOMotionHomeWidget::on_home_state_change()
     if (!read) {
         // A station that stopped answering is not polled on: each connect to a silent station
         // blocks the window. Run reads the state again.
-        ui->HomeRunButton->setText(QStringLiteral("Run"));
+        ui->HomeRunButton->setText(tr("Run"));
         timer->stop();
         return;
     }

@@ -189,7 +189,7 @@ void HSOMotionPositionWidget::on_pulse_state_change()
         // A station that stopped answering is not polled on: each connect to a silent station
         // blocks the window. Start reads the state again.
         ui->PulseRunButton->setEnabled(true);
-        ui->PulseRunButton->setText(QStringLiteral("Start"));
+        ui->PulseRunButton->setText(tr("Start"));
         timer->stop();
         return;
     }
