@@ -9,9 +9,8 @@
 #include "model/ModbusAddressCollection.h"
 #include "model/ModuleList.h"
 #include "tests/station/SimulatedCoupler.h"
+#include "bench/bench_replay.h"
 #include "bench/bench_setup.h"
-
-#include <modbus/modbus.h>
 
 #include <QApplication>
 #include <QDir>
@@ -19,54 +18,12 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <memory>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 const char *const StationIp = "127.0.0.2";
-
-// The same requests over plain libmodbus contexts, one per connection the transfer opened.
-bool replay(const std::vector<SimulatedCoupler::Request> &requests)
-{
-    std::map<int, modbus_t *> contexts;
-    bool ok = true;
-    uint16_t words[MODBUS_MAX_READ_REGISTERS];
-    uint8_t bits[MODBUS_MAX_READ_BITS];
-    for (const SimulatedCoupler::Request &request : requests) {
-        modbus_t *&context = contexts[request.connection];
-        if (!context) {
-            context = modbus_new_tcp(StationIp, 502);
-            if (!context || modbus_connect(context) == -1)
-                return false;
-        }
-        int rc = -1;
-        std::vector<uint8_t> bitValues(request.values.begin(), request.values.end());
-        switch (request.function) {
-        case 1: rc = modbus_read_bits(context, request.address, request.count, bits); break;
-        case 2: rc = modbus_read_input_bits(context, request.address, request.count, bits); break;
-        case 3: rc = modbus_read_registers(context, request.address, request.count, words); break;
-        case 6: rc = modbus_write_register(context, request.address, request.values.at(0)); break;
-        case 15: rc = modbus_write_bits(context, request.address, request.count, bitValues.data()); break;
-        case 16:
-            rc = modbus_write_registers(context, request.address, request.count, request.values.data());
-            break;
-        }
-        ok = ok && rc != -1;
-        // A transfer closes its online check's connection before it opens its own.
-        if (&request != &requests.back() && (&request + 1)->connection != request.connection) {
-            modbus_close(context);
-            modbus_free(context);
-            contexts.erase(request.connection);
-        }
-    }
-    for (auto &[id, context] : contexts) {
-        modbus_close(context);
-        modbus_free(context);
-    }
-    return ok;
-}
 
 struct Figures
 {
@@ -94,7 +51,7 @@ Figures measure(SimulatedCoupler &station, int rounds, const std::function<bool(
 
         station.clearRequests();
         const auto rawStart = Clock::now();
-        if (!replay(requests))
+        if (!bench::replay(requests, StationIp))
             std::fprintf(stderr, "raw replay failed\n");
         figures.raw += std::chrono::duration<double, std::milli>(Clock::now() - rawStart).count();
     }

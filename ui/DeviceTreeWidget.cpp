@@ -3,17 +3,21 @@
 #include <QColor>
 #include <QIcon>
 #include <QMetaType>
+#include <QSignalBlocker>
 
 namespace {
 
-QIcon coupler_icon()
+// Each .ico is decoded once; every row shares the one icon of its kind.
+const QIcon &coupler_icon()
 {
-    return QIcon(QStringLiteral(":/Images/resource/network_coupler.ico"));
+    static const QIcon icon(QStringLiteral(":/Images/resource/network_coupler.ico"));
+    return icon;
 }
 
-QIcon module_icon()
+const QIcon &module_icon()
 {
-    return QIcon(QStringLiteral(":/Images/resource/module.ico"));
+    static const QIcon icon(QStringLiteral(":/Images/resource/module.ico"));
+    return icon;
 }
 
 } // namespace
@@ -41,15 +45,26 @@ NetworkAdapter::network_adapter_t DeviceTreeWidget::newCoupler(const std::string
     return coupler;
 }
 
-DeviceTreeWidgetItem *DeviceTreeWidget::addCouplerItem(const NetworkAdapter::network_adapter_t &coupler)
+DeviceTreeWidgetItem *DeviceTreeWidget::appendCouplerItem(const NetworkAdapter::network_adapter_t &coupler)
 {
     auto *item = new DeviceTreeWidgetItem;
     item->setText(0, coupler->displayName());
     item->setIcon(0, coupler_icon());
     item->setCoupler(coupler);
     addTopLevelItem(item);
-    clearSelection();
-    setCurrentItem(item); // selects it as well
+    return item;
+}
+
+void DeviceTreeWidget::selectOnly(QTreeWidgetItem *item)
+{
+    // One selection change: the old rows go and the new one comes in the same step.
+    setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+DeviceTreeWidgetItem *DeviceTreeWidget::addCouplerItem(const NetworkAdapter::network_adapter_t &coupler)
+{
+    DeviceTreeWidgetItem *item = appendCouplerItem(coupler);
+    selectOnly(item);
     return item;
 }
 
@@ -67,11 +82,18 @@ void DeviceTreeWidget::addModuleItem(DeviceTreeWidgetItem *coupler_item,
 
 void DeviceTreeWidget::addCouplers(const QVector<NetworkAdapter::network_adapter_t> &couplers)
 {
-    for (const auto &coupler : couplers) {
-        DeviceTreeWidgetItem *coupler_item = addCouplerItem(coupler);
-        for (const auto &module : coupler->modules)
-            addModuleItem(coupler_item, module);
+    DeviceTreeWidgetItem *last = nullptr;
+    {
+        // The rows come in without a signal; the selection moves once, to the last coupler.
+        const QSignalBlocker blocker(this);
+        for (const auto &coupler : couplers) {
+            last = appendCouplerItem(coupler);
+            for (const auto &module : coupler->modules)
+                addModuleItem(last, module);
+        }
     }
+    if (last)
+        selectOnly(last);
 }
 
 QVector<NetworkAdapter::network_adapter_t> DeviceTreeWidget::couplers() const

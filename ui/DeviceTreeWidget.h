@@ -26,7 +26,8 @@ public:
     // Appends the module's row under the coupler row, labelled for its position there,
     // and expands the coupler row; the selection stays as it is.
     void addModuleItem(DeviceTreeWidgetItem *coupler_item, const BaseModule::base_module_t &module);
-    // Appends the couplers with their module rows; the last one ends selected.
+    // Appends the couplers with their module rows; the last one ends selected, with one
+    // selection change for the whole list.
     void addCouplers(const QVector<NetworkAdapter::network_adapter_t> &couplers);
 
     // The couplers of the top-level rows in row order.
@@ -45,6 +46,9 @@ public:
     void paintErrors();
 
 private:
+    DeviceTreeWidgetItem *appendCouplerItem(const NetworkAdapter::network_adapter_t &coupler);
+    void selectOnly(QTreeWidgetItem *item);
+
     template <typename Visit>
     void forEachItem(Visit visit);
 };

@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QSignalBlocker>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -144,8 +145,15 @@ bool ProjectCommands::load_project(const QString &path)
 
 void ProjectCommands::replace_project(const std::vector<NetworkAdapter::network_adapter_t> &couplers)
 {
-    clear_project();
-    tree()->addCouplers(to_vector(couplers));
+    {
+        // The selection changes once, when the new rows are in.
+        const QSignalBlocker hold(tree());
+        clear_project();
+    }
+    if (couplers.empty())
+        window->update_actions();
+    else
+        tree()->addCouplers(to_vector(couplers));
     session->setModified(false);
 }
 
@@ -256,14 +264,18 @@ void ProjectCommands::deleteItem()
         return;
     log()->addLog(tr("Delete item successfully, Target: %1").arg(text));
 
-    if (item->isModule()) {
-        DeviceTreeWidgetItem *coupler_item = item->parentItem();
-        if (const auto coupler = coupler_item ? coupler_item->coupler() : nullptr)
-            coupler->removeModule(item->module());
-        delete item;
-        relabel_module_items(coupler_item);
-    } else {
-        delete item;
+    {
+        // The actions and the shown tab follow once, below.
+        const QSignalBlocker hold(tree());
+        if (item->isModule()) {
+            DeviceTreeWidgetItem *coupler_item = item->parentItem();
+            if (const auto coupler = coupler_item ? coupler_item->coupler() : nullptr)
+                coupler->removeModule(item->module());
+            delete item;
+            relabel_module_items(coupler_item);
+        } else {
+            delete item;
+        }
     }
 
     if (tree()->topLevelItemCount() == 0) {
@@ -281,6 +293,8 @@ void ProjectCommands::move(int step)
         return;
     const int index = index_of(item);
     const int target = index + step;
+    // The row leaves and comes back selected: the actions and the shown tab follow once, below.
+    const QSignalBlocker hold(tree());
 
     if (item->isModule()) {
         DeviceTreeWidgetItem *coupler_item = item->parentItem();
@@ -306,7 +320,7 @@ void ProjectCommands::move(int step)
     tree()->clearSelection();
     item->setSelected(true);
 
-    window->refresh_current_tab();
+    window->update_actions();
     session->setModified();
 }
 

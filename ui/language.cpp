@@ -72,7 +72,10 @@ bool load_translation(const QString &code)
 
 void save_language(const QString &code)
 {
-    QSettings().setValue(language_key, code);
+    // Every start stores the language: a code already stored is not written again.
+    QSettings settings;
+    if (settings.value(language_key).toString() != code)
+        settings.setValue(language_key, code);
 }
 
 bool change_translation(const QString &code, bool fall_back)

@@ -425,6 +425,54 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(), QStringLiteral("Ondrix"));
     }
 
+    // Opening over a project with a selection: the rows are replaced with one selection
+    // change, which lands on the last coupler; a file without couplers empties the project
+    // and turns the row actions off.
+    void open_replacesWithOneSelectionChange()
+    {
+        buildProject();
+        const QString file = path(QStringLiteral("plant.ondp"));
+        saveAs(file);
+        select(0, 1);
+        QSignalSpy selection(tree(*window), &QTreeWidget::itemSelectionChanged);
+        open(file);
+        QCOMPARE(selection.count(), 1);
+        QCOMPARE(tree(*window)->selectedItem(), tree(*window)->couplerItem(1));
+        QVERIFY(action(*window, "actionMove_Up")->isEnabled());
+        QVERIFY(!action(*window, "actionMove_Down")->isEnabled());
+
+        const QString empty = path(QStringLiteral("empty.ondp"));
+        writeFile(empty, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ProjectInfo>\n"
+                         "    <AppVersion ver=\"1.1.7.3\"/>\n</ProjectInfo>\n");
+        open(empty);
+        QCOMPARE(lastLog(*window), QStringLiteral("Open project is completed. Path: %1").arg(empty));
+        QCOMPARE(tree(*window)->topLevelItemCount(), 0);
+        QCOMPARE(tree(*window)->selectedItem(), nullptr);
+        QVERIFY(!action(*window, "actionModule")->isEnabled());
+        QVERIFY(!action(*window, "actionDelete")->isEnabled());
+        QVERIFY(!action(*window, "actionRename")->isEnabled());
+    }
+
+    // A moved row stays selected and the move actions follow its new place.
+    void move_updatesTheActions()
+    {
+        buildProject();
+        select(0, 2);
+        action(*window, "actionMove_Up")->trigger();
+        QCOMPARE(tree(*window)->selectedItems().size(), 1);
+        QVERIFY(action(*window, "actionMove_Up")->isEnabled());
+        QVERIFY(action(*window, "actionMove_Down")->isEnabled());
+        action(*window, "actionMove_Up")->trigger();
+        QCOMPARE(tree(*window)->selectedItem(), tree(*window)->couplerItem(0)->childItem(0));
+        QVERIFY(!action(*window, "actionMove_Up")->isEnabled());
+        QVERIFY(action(*window, "actionMove_Down")->isEnabled());
+        select(0);
+        action(*window, "actionMove_Down")->trigger();
+        QCOMPARE(tree(*window)->selectedItem(), tree(*window)->couplerItem(1));
+        QVERIFY(action(*window, "actionMove_Up")->isEnabled());
+        QVERIFY(!action(*window, "actionMove_Down")->isEnabled());
+    }
+
     // A name typed without an extension is saved as a project file the Open filter lists.
     void saveAs_addsTheProjectExtension()
     {

@@ -131,6 +131,45 @@ private Q_SLOTS:
         QCOMPARE(coupler_item->childItem(3), nullptr);
     }
 
+    // A whole project comes in with one selection change (one action update and refill),
+    // also over a selection the tree had, and every row of a kind shares one icon.
+    void addCouplers_oneSelectionChangeAndSharedIcons()
+    {
+        TavrelOndrix window(QStringLiteral("en"));
+        DeviceTreeWidget *devices = tree(window);
+        devices->addCouplers({make_coupler("Old", NetworkAdapter::BaseModelCode, 1)});
+        QCOMPARE(devices->selectedItem(), devices->couplerItem(0));
+
+        QSignalSpy selection(devices, &QTreeWidget::itemSelectionChanged);
+        QSignalSpy current(devices, &QTreeWidget::currentItemChanged);
+        devices->addCouplers({make_coupler("Line1", NetworkAdapter::BuiltInIOModelCode, 2),
+                              make_coupler("Line22", NetworkAdapter::BaseModelCode, 3),
+                              make_coupler("Line333", NetworkAdapter::BaseModelCode, 1)});
+        QCOMPARE(selection.count(), 1);
+        QCOMPARE(current.count(), 1);
+        QCOMPARE(devices->selectedItems().size(), 1);
+        QCOMPARE(devices->selectedItem(), devices->couplerItem(3));
+        QCOMPARE(devices->currentItem(), devices->couplerItem(3));
+        // The actions follow the last coupler: it can move up, not down.
+        QVERIFY(enabled(window, "actionMove_Up"));
+        QVERIFY(!enabled(window, "actionMove_Down"));
+
+        const qint64 coupler_icon = devices->couplerItem(0)->icon(0).cacheKey();
+        const qint64 module_icon = devices->couplerItem(0)->child(0)->icon(0).cacheKey();
+        QVERIFY(coupler_icon != module_icon);
+        for (int i = 0; i < devices->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *coupler_item = devices->topLevelItem(i);
+            QCOMPARE(coupler_item->icon(0).cacheKey(), coupler_icon);
+            for (int k = 0; k < coupler_item->childCount(); ++k)
+                QCOMPARE(coupler_item->child(k)->icon(0).cacheKey(), module_icon);
+        }
+
+        // An empty list leaves the selection alone.
+        devices->addCouplers({});
+        QCOMPARE(selection.count(), 1);
+        QCOMPARE(devices->selectedItem(), devices->couplerItem(3));
+    }
+
     void newCoupler_appendsAndSelects()
     {
         TavrelOndrix window(QStringLiteral("en"));
