@@ -14,14 +14,15 @@ ColumnFitter::ColumnFitter(QTreeView *tree_view, QVector<int> preferred_widths)
         if (!fitting)
             user_sized = true;
     });
-    view->viewport()->installEventFilter(this);
+    viewport = view->viewport();
+    viewport->installEventFilter(this);
     fit();
 }
 
 bool ColumnFitter::eventFilter(QObject *watched, QEvent *event)
 {
     // The viewport narrows also when the vertical scroll bar appears.
-    if (watched == view->viewport() && event->type() == QEvent::Resize)
+    if (watched == viewport && event->type() == QEvent::Resize)
         fit();
     return QObject::eventFilter(watched, event);
 }

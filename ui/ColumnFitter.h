@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QVector>
+#include <QWidget>
 
 class QTreeView;
 
@@ -20,6 +22,8 @@ private:
     void fit();
 
     QTreeView *view;
+    // Compared without asking the view, whose events may come while it is being destroyed.
+    QPointer<QWidget> viewport;
     QVector<int> preferred;
     bool fitting = false;
     bool user_sized = false;

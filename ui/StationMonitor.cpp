@@ -169,12 +169,10 @@ void StationMonitor::stop_monitoring()
 {
     running = false;
     timer.stop();
-    // The reads of a running tick end first; what they gave is no longer shown.
-    if (watcher.isRunning()) {
-        watcher.waitForFinished();
-        if (!applying)
-            reads.clear();
-    }
+    // The reads of a running tick go on in the background (a slow station would hold the
+    // window for their whole length) and what they give is dropped when they end.
+    if (!applying && !reads.empty())
+        drop_reads = true;
     window->update_actions();
     views.tree->resetErrors();
     views.log->addLog(tr("Monitoring is stopped."));
@@ -238,7 +236,11 @@ void StationMonitor::tick()
 
 void StationMonitor::apply_reads()
 {
-    // Dropped by a stop that waited for them.
+    if (drop_reads) {
+        drop_reads = false;
+        reads.clear();
+        return;
+    }
     if (reads.empty())
         return;
     applying = true;

@@ -53,8 +53,9 @@ public:
     // Checks the project and the stations and starts the timer; false with the reason in
     // `error` after stopping.
     bool start_monitoring(QString &error);
-    // Stops the timer, waits for running reads (their results are dropped), clears the
-    // tree's colours and logs so; also when monitoring was off. Safe from inside a tick.
+    // Stops the timer, clears the tree's colours and logs so, without waiting for reads
+    // still running: their results are dropped when they end (until then isTicking() and
+    // later ticks are skipped). Also when monitoring was off. Safe from inside a tick.
     void stop_monitoring();
     // Starts one pass over every coupler, unless one is still running.
     void tick();
@@ -70,6 +71,7 @@ private:
     QTimer timer;
     bool running = false;
     bool applying = false;
+    bool drop_reads = false;  // the running tick's results come after a stop
     QThreadPool pool;
     std::vector<StationRead> reads;  // the running tick's, in tree order
     QFutureWatcher<void> watcher;

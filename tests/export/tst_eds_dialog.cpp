@@ -120,9 +120,7 @@ class EdsDialogTest : public QObject
 private slots:
     void initTestCase()
     {
-        std::string why;
-        if (!station::enterPrivateNetwork(&why))
-            qWarning("running in the shared network: %s", why.c_str());
+        station::requirePrivateNetwork();
         const QString dataType = QStringLiteral(ONDRIX_SOURCE_DATA "/Data Type/");
         modules = std::make_shared<ModuleList>(dataType + "RemoteIOModules.csv");
         catalog = std::make_shared<CouplerList>(modules, dataType + "remote-io-coupler.csv");

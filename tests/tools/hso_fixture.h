@@ -21,13 +21,11 @@ namespace hso_fixture {
 using Texts = std::vector<std::string>;
 
 // Names the application as the program does and moves the test into a network of its own
-// (when it may); then the station can be started.
+// (the program ends skipped when it may not); then the station can be started.
 inline void setUpProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Ondrix"));
-    std::string why;
-    if (!station::enterPrivateNetwork(&why))
-        qWarning("running in the shared network: %s", why.c_str());
+    station::requirePrivateNetwork();
 }
 
 // Once per test program: the station on loopback; false with the station's reason.

@@ -135,9 +135,7 @@ private Q_SLOTS:
         QDir().mkpath(QDir::homePath());
         QString error;
         QVERIFY2(tool_fixture::loadShippedProfile(error), qPrintable(error));
-        std::string why;
-        if (!station::enterPrivateNetwork(&why))
-            qWarning("running in the shared network: %s", why.c_str());
+        station::requirePrivateNetwork();
         QVERIFY2(station.start(), station.errorString().c_str());
         modules = std::make_shared<ModuleList>(QStringLiteral(ONDRIX_SOURCE_DATA "/Data Type/RemoteIOModules.csv"));
         log = std::make_unique<LogTableWidget>();

@@ -339,18 +339,63 @@ private Q_SLOTS:
         QCOMPARE(bench.log().size(), 1);
         QCOMPARE(rowColour(bench.couplerRow()), red);
 
-        // Stopped while the reads run: the stop returns after them, and nothing they read
-        // is logged or painted.
+        // Stopped while the reads run: the stop returns before them, without a wait on the
+        // slow station, and nothing they read is logged or painted when they end.
         bench.station.clearRequests();
         bench.markLog();
         QVERIFY(QMetaObject::invokeMethod(&bench.window, "upload_monitoring"));
         bench.window.stop_monitoring();
-        QVERIFY(!bench.window.station_monitor->isTicking());
+        QVERIFY(bench.window.station_monitor->isTicking());
+        QVERIFY(bench.station.requestTexts().size() < size_t(3));
+        QCOMPARE(bench.log(), QStringList{"Monitoring is stopped."});
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.window.station_monitor->isTicking(), 5000);
         QCOMPARE(bench.station.requestTexts().size(), size_t(3));
         QTest::qWait(100);
         QCOMPARE(bench.log(), QStringList{"Monitoring is stopped."});
         QCOMPARE(rowColour(bench.couplerRow()), transparent);
         bench.station.clearFaults();
+    }
+
+    // A pulse module's parameters take some hundred requests per tick: on a station that
+    // answers in 20 ms a tick reads for seconds. Stop Monitoring does not wait for it, a
+    // start while it still reads skips ticks until it ends, and its late results are
+    // dropped: the new monitoring's ticks show what they read.
+    void stop_duringLongParameterRead_doesNotWaitAndRestartGoesOn()
+    {
+        Bench bench;
+        QVERIFY(bench.station.start());
+        bench.select(5);  // the pulse module
+        bench.showTab(DeviceCommands::ParameterTab);
+        QVERIFY(bench.start());
+        bench.timer()->stop();
+        bench.station.setDelay(20);
+        QVERIFY(QMetaObject::invokeMethod(&bench.window, "upload_monitoring"));
+        QTest::qWait(100);
+        {
+            ModalAnswerer answer;
+            answer.box(QMessageBox::Yes);
+            bench.ui->actionStop_Monitoring->trigger();
+            QCOMPARE(answer.unexpected(), 0);
+        }
+        QVERIFY(!bench.timer());
+        QVERIFY(bench.window.station_monitor->isTicking());  // the stop did not wait
+        QVERIFY(bench.ui->actionStart_Monitoring->isEnabled());
+
+        bench.markLog();
+        QVERIFY(bench.start());
+        bench.timer()->stop();
+        QVERIFY(QMetaObject::invokeMethod(&bench.window, "upload_monitoring"));  // skipped
+        bench.station.clearFaults();
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.window.station_monitor->isTicking(), 20000);
+        QCOMPARE(bench.log(), QStringList{"Monitor is started."});  // the old results dropped
+        QCOMPARE(rowColour(bench.couplerRow()), transparent);
+
+        bench.station.setRegister(RegCouplerError, 0x0010);
+        bench.tick();
+        QCOMPARE(bench.log().size(), 2);
+        QCOMPARE(rowColour(bench.couplerRow()), red);
+        bench.station.setRegister(RegCouplerError, 0);
+        bench.window.stop_monitoring();
     }
 
     // The user goes on working while the reads run: rows and tabs change under the ticks,
@@ -374,7 +419,7 @@ private Q_SLOTS:
         QVERIFY(bench.timer() && bench.timer()->isActive());
         bench.station.clearFaults();
         bench.window.stop_monitoring();
-        QVERIFY(!bench.window.station_monitor->isTicking());
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.window.station_monitor->isTicking(), 5000);
     }
 
     // A box opened by a tick's re-read runs a nested event loop in which the timer keeps

@@ -44,9 +44,7 @@ class TestDeviceResults : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        std::string why;
-        if (!station::enterPrivateNetwork(&why))
-            qWarning("running in the shared network: %s", why.c_str());
+        station::requirePrivateNetwork();
         KSTXmlParser(QStringLiteral(ONDRIX_SOURCE_DATA "/Data Type/Kesto.xml")).parse(ModbusAddressCollection::instance());
         modules = std::make_shared<ModuleList>(QStringLiteral(ONDRIX_SOURCE_DATA "/../tests/comm/data/station_modules.csv"));
         QVERIFY(!modules->createModule(AI4)->isUnknown());
