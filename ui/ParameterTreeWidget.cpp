@@ -74,8 +74,9 @@ void ParameterTreeWidget::setContext(bool *modified_flag, LogTableWidget *log_ta
         return;
     // Narrowed in proportion where the view has less room, so "Project Value" stays in sight.
     column_fitter = new ColumnFitter(this, {320, 120, 180, 180});
-    // Rows share one height: the one a Reset button needs with its text whole.
-    setItemDelegate(new MinimumRowHeightDelegate(IOParameterItemManager::resetWidgetHeight(), this));
+    // Rows share one height: the one a Reset button needs with its text whole, measured when
+    // the first row is laid out.
+    setItemDelegate(new MinimumRowHeightDelegate(&IOParameterItemManager::resetWidgetHeight, this));
 }
 
 void ParameterTreeWidget::setCurrent(const NetworkAdapter::network_adapter_t &shown_coupler,

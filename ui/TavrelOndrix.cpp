@@ -7,7 +7,7 @@
 #include "comm/dialogs/Communicator.h"
 #include "ui/DeviceCommands.h"
 #include "ui/DeviceTreeWidgetItem.h"
-#include "model/KSTXmlParser.h"
+#include "ui/ProfileLoader.h"
 #include "model/ModbusAddressCollection.h"
 #include "base/ProgramFolder.h"
 #include "ui/ProjectCommands.h"
@@ -50,16 +50,13 @@ TavrelOndrix::TavrelOndrix(const QString &language_code, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::TavrelOndrix)
 {
     init_images();
+    // The coupler profile is read while the form is built; on an error the program goes on
+    // with what was read.
+    ProfileLoader profile(program_folder::dataTypePath() + QStringLiteral("/Kesto.xml"));
     ui->setupUi(this);
-
-    // The coupler profile; on an error the program goes on with what was read.
-    try {
-        KSTXmlParser(program_folder::dataTypePath() + QStringLiteral("/Kesto.xml"))
-            .parse(ModbusAddressCollection::instance());
-    } catch (const KSTXmlParser::ParseErrorException &error) {
+    if (const std::optional<QString> error = profile.finish())
         remote_io_utils::show_message(this, QMessageBox::Critical,
-                                      tr("Parse Kesto.xml failed.") + QLatin1Char(' ') + error.message);
-    }
+                                      tr("Parse Kesto.xml failed.") + QLatin1Char(' ') + *error);
 
     const auto module_list = std::make_shared<ModuleList>(program_folder::dataTypePath()
                                                           + QStringLiteral("/RemoteIOModules.csv"));

@@ -85,6 +85,28 @@ private Q_SLOTS:
         QVERIFY(started);
     }
 
+    // The profile is read beside the form's construction: its box still comes first, before
+    // the start line is logged, and the profile read so far is in place once the window is built.
+    void brokenProfile_boxComesBeforeStartLine()
+    {
+        QTemporaryDir folder;
+        QVERIFY(make_program_folder(folder, QStringLiteral(ONDRIX_TEST_DATA "/profile_startup/Kesto.xml")));
+        program_folder::setOverride(folder.path());
+        ModalAnswerer answerer;
+        int log_rows_at_box = -1;
+        answerer.dialog([&log_rows_at_box](QWidget *dialog) {
+            auto *log = dialog->parentWidget() ? dialog->parentWidget()->findChild<LogTableWidget *>() : nullptr;
+            log_rows_at_box = log ? log->rowCount() : -2;
+            dialog->close();
+        });
+        TavrelOndrix window(QStringLiteral("en"));
+        QCOMPARE(answerer.pending(), 0);
+        QCOMPARE(log_rows_at_box, 0);
+        auto *log = window.findChild<LogTableWidget *>();
+        QVERIFY(log && log->rowCount() >= 1);
+        QVERIFY(log->item(0, 2)->text().contains(QStringLiteral("is started")));
+    }
+
     void missingProfile_saysSo()
     {
         QTemporaryDir folder;
