@@ -377,15 +377,7 @@ private Q_SLOTS:
             Bench bench;
             bench.select();
             ModalAnswerer answer;
-            // The folder dialog answers with the folder it shows.
-            const QString chosen = folder.path();
-            answer.dialog([chosen](QWidget *dialog) {
-                auto *folders = qobject_cast<QFileDialog *>(dialog);
-                QVERIFY(folders);
-                QCOMPARE(folders->windowTitle(), QStringLiteral("Select directory to export tag"));
-                folders->setDirectory(chosen);
-                static_cast<QDialog *>(folders)->accept();
-            });
+            window_fixture::chooseExportFolder(answer, folder.path());
             QString title;
             answer.dialog([&title](QWidget *dialog) {
                 title = dialog->metaObject()->className();

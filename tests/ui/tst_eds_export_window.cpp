@@ -32,14 +32,7 @@ private Q_SLOTS:
         QVERIFY(action->isEnabled());
 
         ModalAnswerer answer;
-        const QString chosen = folder.path();
-        answer.dialog([chosen](QWidget *dialog) {
-            auto *folders = qobject_cast<QFileDialog *>(dialog);
-            QVERIFY(folders);
-            QCOMPARE(folders->windowTitle(), QStringLiteral("Select directory to export tag"));
-            folders->setDirectory(chosen);
-            static_cast<QDialog *>(folders)->accept();
-        });
+        window_fixture::chooseExportFolder(answer, folder.path());
         answer.dialog([](QWidget *dialog) {
             QCOMPARE(dialog->metaObject()->className(), "ExportTagDlg");
             QTimer::singleShot(0, dialog, [dialog] {

@@ -8,8 +8,10 @@
 #include "base/LogTableWidget.h"
 #include "tests/ui/device_fixture.h"
 #include "tests/support/log_texts.h"
+#include "tests/support/ModalAnswerer.h"
 
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
@@ -44,6 +46,18 @@ inline void clickOk(QWidget *dialog)
 {
     QTimer::singleShot(0, dialog, [dialog] {
         dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    });
+}
+
+// Answers the exports' folder question with `folder`.
+inline void chooseExportFolder(ModalAnswerer &answer, const QString &folder)
+{
+    answer.dialog([folder](QWidget *dialog) {
+        auto *folders = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(folders);
+        QCOMPARE(folders->windowTitle(), QStringLiteral("Select directory to export tag"));
+        folders->setDirectory(folder);
+        static_cast<QDialog *>(folders)->accept();
     });
 }
 
