@@ -1,20 +1,22 @@
 // The main window's own costs.
 //
-// 1. Start-up: from the application object's construction to the end of the first painted
-//    frame, the real window (as main builds it) beside a bare main window with a tree and a
-//    tab widget. Each run is a fresh process (this program started again with --startup),
-//    timed inside that process; medians over the runs and their ratio.
+// 1. Start-up to the first painted frame: the program's start as main makes it
+//    (startup_window) beside a bare Qt main window with a tree and a tab widget linked
+//    against Qt alone (startup_bare), each a fresh process started in turn. Timed from the
+//    process's start (just before it is spawned) and from its main, to the frame; medians
+//    and the median of the pairwise ratios.
 // 2. Opening (the project read into the tree, repainted) and saving projects of 16, 64 and
 //    128 couplers of 8 modules each: the time per coupler, which stays flat when the cost
 //    grows linearly.
 // 3. Download All on each of 4 couplers of 8 modules, from the action to the repainted
 //    window, beside raw libmodbus replaying the requests the command made.
 //
-//   build/bench/bench_window [runs]
+//   build/bench/bench_window [runs]   (startup_bare and startup_window beside it)
 
 #include <QByteArray>
 
 #include "bench/bench_replay.h"
+#include "bench/first_paint.h"
 #include "bench/bench_setup.h"
 #include "base/LogTableWidget.h"
 #include "base/ProgramFolder.h"
@@ -25,33 +27,24 @@
 #include "ui/AddressTreeWidget.h"
 #include "ui/DeviceTreeWidget.h"
 #include "ui/IOTreeWidget.h"
-#include "ui/MenuProxyStyle.h"
-#include "ui/OndrixApplication.h"
 #include "ui/ParameterTreeWidget.h"
 #include "ui/PowerConsumptionWidget.h"
 #include "ui/ProjectCommands.h"
 #include "ui/ProjectSession.h"
 #include "ui/TavrelOndrix.h"
-#include "ui/language.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QMainWindow>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,101 +67,69 @@ QString data_folder()
     return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../data")));
 }
 
-// True once a widget of `window` has been painted and the event loop has come back to rest
-// after that frame.
-class PaintWatch : public QObject
+// --- 1. start-up ------------------------------------------------------------------------
+
+struct StartupRun
 {
-public:
-    explicit PaintWatch(QWidget *window) : window(window) { qApp->installEventFilter(this); }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !painted && !pending) {
-            auto *widget = qobject_cast<QWidget *>(object);
-            if (widget && widget->window() == window) {
-                pending = true;
-                QTimer::singleShot(0, this, [this] { painted = true; });
-            }
-        }
-        return false;
-    }
-
-private:
-    QWidget *window;
-    bool pending = false;
+    double whole_ms = -1;      // spawn to the first frame
+    double from_main_ms = -1;  // main to the first frame
 };
 
-void wait_for(const PaintWatch &watch)
-{
-    QElapsedTimer guard;
-    guard.start();
-    while (!watch.painted && guard.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-// --- 1. start-up, one run in this process ------------------------------------------------
-
-int startup_run(const char *which, int argc, char **argv)
-{
-    const auto start = Clock::now();
-    const bool real = std::strcmp(which, "real") == 0;
-    std::unique_ptr<QApplication> application;
-    std::unique_ptr<QMainWindow> window;
-    if (real) {
-        application = std::make_unique<OndrixApplication>(argc, argv);
-        QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
-        QCoreApplication::setApplicationName(QStringLiteral("Ondrix"));
-        QApplication::setStyle(new MenuProxyStyle);
-        program_folder::setOverride(data_folder());
-        window = std::make_unique<TavrelOndrix>(current_language());
-    } else {
-        application = std::make_unique<QApplication>(argc, argv);
-        window = std::make_unique<QMainWindow>();
-        auto *tree = new QTreeWidget;
-        auto *tabs = new QTabWidget;
-        for (const char *title : {"IO / Modules", "Address Map", "Parameter", "Power Information"})
-            tabs->addTab(new QTreeWidget, QString::fromLatin1(title));
-        auto *central = new QWidget;
-        auto *layout = new QHBoxLayout(central);
-        layout->addWidget(tree);
-        layout->addWidget(tabs, 1);
-        window->setCentralWidget(central);
-    }
-    window->resize(1046, 785);
-    PaintWatch watch(window.get());
-    window->show();
-    wait_for(watch);
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    std::printf("%.3f\n", ms);
-    return 0;
-}
-
-double startup_child(const QString &which)
+StartupRun startup_child(const QString &program, const QStringList &arguments)
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup"), which});
+    const auto spawned = Clock::now();
+    child.start(program, arguments);
     if (!child.waitForFinished(30000) || child.exitCode() != 0)
-        return -1;
-    return child.readAllStandardOutput().trimmed().toDouble();
+        return {};
+    const QList<QByteArray> stamps = child.readAllStandardOutput().trimmed().split(' ');
+    if (stamps.size() != 2)
+        return {};
+    const double main_ns = stamps[0].toDouble(), painted_ns = stamps[1].toDouble();
+    return {(painted_ns - double(bench::monotonic_ns(spawned))) / 1e6, (painted_ns - main_ns) / 1e6};
+}
+
+void print_startup_row(const char *name, const std::vector<StartupRun> &bare,
+                       const std::vector<StartupRun> &real, double StartupRun::*figure)
+{
+    std::vector<double> b, r, ratios;
+    for (size_t i = 0; i < bare.size(); ++i) {
+        b.push_back(bare[i].*figure);
+        r.push_back(real[i].*figure);
+        ratios.push_back(real[i].*figure / bare[i].*figure);
+    }
+    std::printf("  %-26s bare window %8.3f ms   Ondrix %8.3f ms   ratio %.3f\n", name, median(b),
+                median(r), median(ratios));
 }
 
 void startup(int runs)
 {
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString bare_program = folder + QStringLiteral("/startup_bare");
+    const QString real_program = folder + QStringLiteral("/startup_window");
+    const QStringList real_arguments{data_folder()};
     // Each run starts from the same stored settings, in a folder of the bench's own.
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
-    startup_child(QStringLiteral("real"));  // warms the file cache
-    std::vector<double> real, bare;
+    startup_child(bare_program, {});  // warm the file cache
+    startup_child(real_program, real_arguments);
+    std::vector<StartupRun> bare, real;
     for (int run = 0; run < runs; ++run) {
-        bare.push_back(startup_child(QStringLiteral("bare")));
-        real.push_back(startup_child(QStringLiteral("real")));
+        const StartupRun b = startup_child(bare_program, {});
+        const StartupRun r = startup_child(real_program, real_arguments);
+        if (b.whole_ms < 0 || r.whole_ms < 0) {
+            std::fprintf(stderr, "a start-up run failed\n");
+            continue;
+        }
+        bare.push_back(b);
+        real.push_back(r);
     }
-    const double r = median(real), b = median(bare);
-    std::printf("start-up to the first painted frame, median of %d runs\n", runs);
-    std::printf("  bare main window %8.3f ms   Ondrix window %8.3f ms   ratio %.3f (target <= 1.2)\n\n", b, r,
-                b > 0 ? r / b : 0.0);
+    std::printf("start-up to the first painted frame, median of %zu runs (target <= 1.2)\n", real.size());
+    if (real.empty())
+        return;
+    print_startup_row("from the process's start", bare, real, &StartupRun::whole_ms);
+    print_startup_row("from main", bare, real, &StartupRun::from_main_ms);
+    std::printf("\n");
 }
 
 // --- the window's parts ---------------------------------------------------------------------
@@ -241,14 +202,14 @@ void open_and_save(const ModuleList::module_list_t &catalog, int runs)
         }
         std::vector<double> open_ms, save_ms;
         for (int run = 0; run < runs; ++run) {
-            PaintWatch watch(&window);
+            bench::PaintWatch watch(&window);
             const auto start = Clock::now();
             if (!ProjectCommands(&window, views, session).load_project(path)) {
                 std::fprintf(stderr, "opening %s failed\n", qPrintable(path));
                 return;
             }
             window.set_project_path(path);
-            wait_for(watch);
+            bench::wait_for(watch);
             open_ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
 
             const auto save_start = Clock::now();
@@ -300,10 +261,10 @@ int download_all(const ModuleList::module_list_t &catalog, int runs)
         std::vector<SimulatedCoupler::Request> requests;
         for (int run = 0; run < runs + 1; ++run) {
             station.clearRequests();
-            PaintWatch watch(&window);
+            bench::PaintWatch watch(&window);
             const auto start = Clock::now();
             action->trigger();
-            wait_for(watch);
+            bench::wait_for(watch);
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             if (run == 0) {  // the first is not counted
                 requests = station.requests();
@@ -332,18 +293,13 @@ int download_all(const ModuleList::module_list_t &catalog, int runs)
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--startup") == 0) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return startup_run(argv[2], argc, argv);
-    }
     prepareBench();
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Ondrix"));
     const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
 
-    startup(runs);
+    startup(3 * runs);
 
     program_folder::setOverride(data_folder());
     QTemporaryDir settings;

@@ -1,6 +1,6 @@
-#include "ui/MenuProxyStyle.h"
 #include "ui/OndrixApplication.h"
 #include "ui/TavrelOndrix.h"
+#include "ui/application_setup.h"
 #include "ui/language.h"
 #include "ui/platform_dpi.h"
 
@@ -9,10 +9,7 @@ int main(int argc, char *argv[])
     platform::SetProcessDPIAware();
 
     OndrixApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("tavrel.local"));
-    QCoreApplication::setApplicationName(QStringLiteral("Ondrix"));
-    QApplication::setStyle(new MenuProxyStyle);
+    setUpApplication();
 
     const QString language = current_language();
     int result = 0;
