@@ -16,6 +16,7 @@
 #include "ui/ScanCommands.h"
 #include "model/Serializer.h"
 #include "ui/StationMonitor.h"
+#include "ui/TreeStyleSheet.h"
 #include "ui/language.h"
 #include "tools/TemperatureDlg.h"
 #include "base/message_utils.h"
@@ -74,6 +75,8 @@ TavrelOndrix::TavrelOndrix(const QString &language_code, QWidget *parent)
     // A failure no command caught is logged here (OndrixApplication).
     OndrixApplication::setFailureLog(ui->log_tableWidget);
 
+    tree_style_sheet::setBeforeFirstRows(ui->process_image_treeWidget);
+    tree_style_sheet::setBeforeFirstRows(ui->parameter_treeWidget);
     // The views' in-place edits change the project.
     ui->process_image_treeWidget->setContext(nullptr, ui->log_tableWidget);
     ui->parameter_treeWidget->setContext(nullptr, ui->log_tableWidget);

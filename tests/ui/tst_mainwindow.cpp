@@ -182,7 +182,14 @@ private Q_SLOTS:
         auto *parameters = window.findChild<QTreeWidget *>(QStringLiteral("parameter_treeWidget"));
         QVERIFY(parameters->uniformRowHeights());
         QVERIFY(!parameters->header()->stretchLastSection());
-        QVERIFY(parameters->styleSheet().contains(QLatin1String("#567dbc")));
+        // The trees' style sheet comes with their first rows, not at start.
+        for (const char *name : {"process_image_treeWidget", "parameter_treeWidget"}) {
+            auto *view = window.findChild<QTreeWidget *>(QLatin1String(name));
+            QVERIFY2(view->styleSheet().isEmpty(), name);
+            view->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("row")}));
+            QVERIFY2(view->styleSheet().contains(QLatin1String("#567dbc")), name);
+            QVERIFY2(view->styleSheet().contains(QLatin1String("show-decoration-selected: 1")), name);
+        }
 
         QStringList tabs;
         auto *tab_widget = window.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
