@@ -31,6 +31,15 @@ function(ondrix_library target)
   endif()
 endfunction()
 
+# ondrix_qt_first(<executable>)
+# Names Qt first among the executable's needed libraries: the loader looks most of the
+# program's and Qt's own symbols up there, and walks the needed libraries in order for each.
+function(ondrix_qt_first target)
+  target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed"
+    "$<TARGET_LINKER_FILE:Qt6::Core>" "$<TARGET_LINKER_FILE:Qt6::Gui>"
+    "$<TARGET_LINKER_FILE:Qt6::Widgets>" "LINKER:--pop-state")
+endfunction()
+
 # ondrix_tests(LIBS <deps...> [EXTRA <sources...>])
 # One test executable per tst_*.cpp of the calling folder, registered with CTest.
 # Each test sees ONDRIX_TEST_DATA (its folder's data/ fixtures) and ONDRIX_SOURCE_DATA
