@@ -8,7 +8,7 @@
 #include "comm/discovery/discovery.h"
 #include "comm/discovery/discovery_datagrams.h"
 #include "comm/discovery/discovery_reply.h"
-#include "comm/discovery/ipv4_address.h"
+#include "tests/station/ipv4_host_address.h"
 #include "comm/discovery/web_remote_io_info.h"
 
 #include <QNetworkDatagram>
@@ -21,7 +21,7 @@ namespace {
 
 std::uint32_t ipv4(const char *text)
 {
-    return remote_io_utils::ipv4_to_network(QHostAddress(QString::fromLatin1(text)));
+    return station::ipv4_to_network(QHostAddress(QString::fromLatin1(text)));
 }
 
 const std::uint8_t test_mac[6] = {0x00, 0x1a, 0x2b, 0x3c, 0x4d, 0x5e};
