@@ -13,7 +13,8 @@ namespace tvr {
 class UdpSocket : public tvrSocket
 {
 public:
-    std::unique_ptr<QUdpSocket> create() override;
+    // Non-blocking and closed on exec; reports the local address each datagram came to.
+    int create() override;
 
     // With fresh, replaces an open socket by a new one; answers whether a socket is open.
     bool open(bool fresh = false);
@@ -31,6 +32,10 @@ public:
     qint64 recv_from(char *buffer, qint64 size, std::uint32_t *source = nullptr,
                      std::uint32_t *destination = nullptr);
     qint64 send_to(std::uint32_t address, quint16 port, const char *data, qint64 length);
+
+    // The local address the system would send to destination:port from, found by connecting
+    // a datagram socket (which sends nothing); 0 when there is no route.
+    static std::uint32_t routed_local_address(std::uint32_t destination, quint16 port);
 
     // Sends data to 255.255.255.255:destination_port from a socket of its own bound to
     // local_address:local_port, closed again at once; -1 when it cannot be bound.

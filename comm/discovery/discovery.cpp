@@ -4,11 +4,14 @@
 #include "comm/discovery/UdpSocket.h"
 #include "comm/discovery/discovery_datagrams.h"
 #include "comm/discovery/discovery_reply.h"
-#include "comm/discovery/ipv4_address.h"
 
-#include <QHostInfo>
-#include <QNetworkInterface>
-#include <QUdpSocket>
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -17,35 +20,49 @@ namespace {
 // Bounds one call, so that a flood of datagrams cannot hold the GUI thread.
 constexpr int max_datagrams_per_receive = 1024;
 
-bool is_unicast(const QHostAddress &address)
+bool is_loopback(std::uint32_t address)
 {
-    return !address.isNull() && address != QHostAddress(QHostAddress::AnyIPv4)
-           && address != QHostAddress(QHostAddress::Broadcast) && !address.isMulticast()
-           && !address.isBroadcast();
+    return (ntohl(address) >> 24) == 127;
 }
 
-// The source address the system would pick for sending to destination, found by
-// connecting a datagram socket (which sends nothing).
+bool is_unicast(std::uint32_t address)
+{
+    const std::uint32_t host_order = ntohl(address);
+    const bool multicast = (host_order >> 28) == 0xe;
+    return host_order != INADDR_ANY && host_order != INADDR_BROADCAST && !multicast;
+}
+
 std::uint32_t routed_local_address(std::uint32_t destination)
 {
-    QUdpSocket probe;
-    probe.connectToHost(remote_io_utils::ipv4_from_network(destination), discovery::coupler_port);
-    if (probe.state() == QAbstractSocket::ConnectedState || probe.waitForConnected(100)) {
-        const QHostAddress local = probe.localAddress();
-        if (is_unicast(local))
-            return remote_io_utils::ipv4_to_network(local);
-    }
-    return 0;
+    const std::uint32_t local =
+        tvr::UdpSocket::routed_local_address(destination, discovery::coupler_port);
+    return is_unicast(local) ? local : 0;
 }
 
+// The first IPv4 address, not loopback, that the host's own name resolves to.
 std::uint32_t host_name_address()
 {
-    const QHostInfo info = QHostInfo::fromName(QHostInfo::localHostName());
-    for (const QHostAddress &address : info.addresses()) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
-            return remote_io_utils::ipv4_to_network(address);
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return 0;
+    addrinfo hints;
+    std::memset(&hints, 0, sizeof hints);
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo *found = nullptr;
+    if (::getaddrinfo(name, nullptr, &hints, &found) != 0)
+        return 0;
+    std::uint32_t address = 0;
+    for (const addrinfo *entry = found; entry && address == 0; entry = entry->ai_next) {
+        if (entry->ai_family != AF_INET || entry->ai_addrlen < sizeof(sockaddr_in))
+            continue;
+        const std::uint32_t candidate =
+            reinterpret_cast<const sockaddr_in *>(entry->ai_addr)->sin_addr.s_addr;
+        if (!is_loopback(candidate))
+            address = candidate;
     }
-    return 0;
+    ::freeaddrinfo(found);
+    return address;
 }
 
 // Sends the datagram made for each local address from that address and local_port;
@@ -68,17 +85,22 @@ bool broadcast_from_every_address(quint16 local_port, MakeDatagram make_datagram
 QList<std::uint32_t> local_broadcast_addresses()
 {
     QList<std::uint32_t> addresses;
-    const auto usable = QNetworkInterface::IsUp | QNetworkInterface::IsRunning
-                        | QNetworkInterface::CanBroadcast;
-    for (const QNetworkInterface &adapter : QNetworkInterface::allInterfaces()) {
-        if ((adapter.flags() & usable) != usable
-            || adapter.flags().testFlag(QNetworkInterface::IsLoopBack))
+    ifaddrs *list = nullptr;
+    if (::getifaddrs(&list) != 0)
+        return addresses;
+    // The system lists IPv4 addresses adapter by adapter, in adapter order; an address
+    // entry carries the flags of its adapter.
+    const unsigned usable = IFF_UP | IFF_RUNNING | IFF_BROADCAST;
+    for (const ifaddrs *entry = list; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET
+            || (entry->ifa_flags & usable) != usable || (entry->ifa_flags & IFF_LOOPBACK))
             continue;
-        for (const QNetworkAddressEntry &entry : adapter.addressEntries()) {
-            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol && !entry.ip().isLoopback())
-                addresses.append(remote_io_utils::ipv4_to_network(entry.ip()));
-        }
+        const std::uint32_t address =
+            reinterpret_cast<const sockaddr_in *>(entry->ifa_addr)->sin_addr.s_addr;
+        if (!is_loopback(address))
+            addresses.append(address);
     }
+    ::freeifaddrs(list);
     return addresses;
 }
 
@@ -117,7 +139,7 @@ bool sendDiscoveryAck(const web_remote_io_info &reply, std::uint32_t local_addre
     if (!socket || channel.port() == 0)
         return false;
     std::uint32_t host = local_address;
-    if (!is_unicast(remote_io_utils::ipv4_from_network(host)))
+    if (!is_unicast(host))
         host = routed_local_address(reply.sender_address);
     if (host == 0)
         host = host_name_address();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHostAddress>
 #include <QString>
 
 #include <cstdint>
@@ -8,9 +7,6 @@
 // IPv4 values as the socket layer uses them: octets in network order in memory.
 namespace remote_io_utils {
 
-// 0 for an address that is not IPv4.
-std::uint32_t ipv4_to_network(const QHostAddress &address);
-QHostAddress ipv4_from_network(std::uint32_t address);
 // The four octets, first octet first.
 void ipv4_octets(std::uint32_t address, std::uint8_t octets[4]);
 

@@ -1,11 +1,23 @@
 #include "comm/discovery/tvrSocket.h"
 
-#include <QUdpSocket>
+#include <unistd.h>
 
 namespace tvr {
 
 tvrSocket::tvrSocket() = default;
 
-tvrSocket::~tvrSocket() = default;
+tvrSocket::~tvrSocket()
+{
+    close_handle();
+}
+
+void tvrSocket::close_handle()
+{
+    if (handle < 0)
+        return;
+    // Not retried on EINTR: Linux releases the descriptor whatever close answers.
+    ::close(handle);
+    handle = -1;
+}
 
 } // namespace tvr

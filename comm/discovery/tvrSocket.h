@@ -1,25 +1,25 @@
 #pragma once
 
-#include <memory>
-
-class QUdpSocket;
-
 namespace tvr {
 
-// Owns one platform socket; null when closed.
+// Owns one platform socket handle; -1 when closed.
 class tvrSocket
 {
 public:
     tvrSocket();
     tvrSocket(const tvrSocket &) = delete;
     tvrSocket &operator=(const tvrSocket &) = delete;
+    // Closes an open handle.
     virtual ~tvrSocket();
 
-    // Makes a new platform socket.
-    virtual std::unique_ptr<QUdpSocket> create() = 0;
+    // Makes and returns a new platform socket handle (-1 when none can be made).
+    virtual int create() = 0;
 
 protected:
-    std::unique_ptr<QUdpSocket> handle;
+    // Closes the handle when open and marks it closed.
+    void close_handle();
+
+    int handle = -1;
 };
 
 } // namespace tvr

@@ -8,12 +8,14 @@
 #include "comm/discovery/discovery.h"
 #include "comm/discovery/discovery_datagrams.h"
 #include "comm/discovery/discovery_reply.h"
-#include "comm/discovery/ipv4_address.h"
+#include "tests/station/ipv4_host_address.h"
 #include "comm/discovery/web_remote_io_info.h"
 
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <QtTest>
+
+#include <fcntl.h>
 
 #include <stdexcept>
 
@@ -21,7 +23,7 @@ namespace {
 
 std::uint32_t ipv4(const char *text)
 {
-    return remote_io_utils::ipv4_to_network(QHostAddress(QString::fromLatin1(text)));
+    return station::ipv4_to_network(QHostAddress(QString::fromLatin1(text)));
 }
 
 const std::uint8_t test_mac[6] = {0x00, 0x1a, 0x2b, 0x3c, 0x4d, 0x5e};
@@ -46,6 +48,18 @@ QByteArray withVersion(std::uint16_t version, std::string name = "")
     identity.infoVersion = version;
     return DiscoveryResponder::replyDatagram(identity);
 }
+
+// The process's open file descriptors.
+int open_descriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+// Shows the handle the socket holds.
+struct ProbedSocket : tvr::UdpSocket
+{
+    int fd() const { return handle; }
+};
 
 } // namespace
 
@@ -209,10 +223,68 @@ private Q_SLOTS:
     void broadcastFrom_unboundAddressFails()
     {
         const QByteArray data = discovery::search_datagram(ipv4("192.0.2.1"), 10000);
+        const int before = open_descriptors();
         // 192.0.2.1 is no local address, so no socket can be bound to it.
         QCOMPARE(tvr::UdpSocket::broadcast_from(ipv4("192.0.2.1"), discovery::coupler_port,
                                                 data.constData(), data.size(), 10000),
                  qint64(-1));
+        QCOMPARE(open_descriptors(), before);
+    }
+
+    // A handle is made close-on-exec, replaced on a fresh open, and released by close and
+    // by the destructor.
+    void socket_handleLifecycle()
+    {
+        const int before = open_descriptors();
+        {
+            ProbedSocket socket;
+            QCOMPARE(socket.fd(), -1);
+            QCOMPARE(socket.wait_readable(1), -1);
+            QVERIFY(socket.open());
+            const int first = socket.fd();
+            QVERIFY(first >= 0);
+            QVERIFY(::fcntl(first, F_GETFD) & FD_CLOEXEC);
+            QVERIFY(socket.open());
+            QCOMPARE(socket.fd(), first);
+            QVERIFY(socket.open(true));
+            QCOMPARE(open_descriptors(), before + 1);
+            socket.close();
+            QCOMPARE(socket.fd(), -1);
+            QCOMPARE(open_descriptors(), before);
+            QVERIFY(socket.open());
+            QCOMPARE(open_descriptors(), before + 1);
+        }
+        QCOMPARE(open_descriptors(), before);
+    }
+
+    // A datagram longer than the buffer fills only the buffer and reports its full length,
+    // with the addresses it came from and went to; a send names its own port.
+    void socket_receiveLongDatagram()
+    {
+        tvr::UdpSocket receiver;
+        QVERIFY(receiver.open() && receiver.bind(0));
+        const quint16 port = receiver.local_port();
+        QVERIFY(port != 0);
+        tvr::UdpSocket sender;
+        QVERIFY(sender.open() && sender.bind(0));
+        QByteArray data(1000, 'x');
+        data[0] = 'a';
+        data[7] = 'b';
+        data[8] = 'c';
+        QCOMPARE(sender.send_to(ipv4("127.0.0.5"), port, data.constData(), data.size()),
+                 qint64(data.size()));
+        QVERIFY(receiver.wait_readable(2000) > 0);
+        char buffer[9];
+        std::memset(buffer, '-', sizeof buffer);
+        std::uint32_t source = 0;
+        std::uint32_t destination = 0;
+        QCOMPARE(receiver.recv_from(buffer, 8, &source, &destination), qint64(1000));
+        QCOMPARE(QByteArray(buffer, 9), QByteArray("axxxxxxb-"));
+        QCOMPARE(station::ipv4_from_network(destination).toString(), QString("127.0.0.5"));
+        QCOMPARE(source, ipv4("127.0.0.1"));
+        QCOMPARE(receiver.wait_readable(1), 0);
+        // Nothing is waiting: the receive fails at once rather than blocking.
+        QCOMPARE(receiver.recv_from(buffer, 8), qint64(-1));
     }
 
     void channel_portRange()

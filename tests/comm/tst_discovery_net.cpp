@@ -5,7 +5,7 @@
 #include "tests/station/DiscoveryNetwork.h"
 #include "tests/station/DiscoveryResponder.h"
 #include "comm/discovery/discovery.h"
-#include "comm/discovery/ipv4_address.h"
+#include "tests/station/ipv4_host_address.h"
 
 #include <QtTest>
 
@@ -82,7 +82,7 @@ private Q_SLOTS:
     {
         QStringList found;
         for (std::uint32_t address : local_broadcast_addresses())
-            found << remote_io_utils::ipv4_from_network(address).toString();
+            found << station::ipv4_from_network(address).toString();
         found.sort();
         QCOMPARE(found, adapter_addresses);
     }
@@ -147,7 +147,7 @@ private Q_SLOTS:
         DiscoveryResponder onAdapter(coupler("10.77.2.2", 9));
         QVERIFY2(onAdapter.start(), qPrintable(onAdapter.errorString()));
         web_remote_io_info reply;
-        reply.sender_address = remote_io_utils::ipv4_to_network(QHostAddress("10.77.2.2"));
+        reply.sender_address = station::ipv4_to_network(QHostAddress("10.77.2.2"));
         QVERIFY(sendDiscoveryAck(reply));
         QTRY_COMPARE(onAdapter.received(3).size(), 1);
         // The system sends to a local address from its adapter's primary address.
@@ -184,7 +184,7 @@ private Q_SLOTS:
         QSignalSpy changed(&first, &DiscoveryResponder::identityChanged);
 
         const auto ip = [](const char *text) {
-            return remote_io_utils::ipv4_to_network(QHostAddress(QString(text)));
+            return station::ipv4_to_network(QHostAddress(QString(text)));
         };
         QVERIFY(sendSetIp(ip("127.0.0.9"), ip("255.255.0.0"), ip("127.0.0.254"),
                           first.identity().mac.data()));

@@ -11,7 +11,7 @@
 #include "tests/support/log_texts.h"
 #include "tests/station/SimulatedCoupler.h"
 #include "base/IPWidget.h"
-#include "comm/discovery/ipv4_address.h"
+#include "tests/station/ipv4_host_address.h"
 
 #include <QApplication>
 #include <QIntValidator>
@@ -41,7 +41,7 @@ void setEntries(RemoteModifyIP &dialog, const QString &prefix, const QString &te
 
 QString networkText(std::uint32_t value)
 {
-    return remote_io_utils::ipv4_from_network(value).toString();
+    return station::ipv4_from_network(value).toString();
 }
 
 NetworkAdapter::network_adapter_t makeAdapter(const char *ip)
