@@ -8,6 +8,8 @@
 
 #include <QTableWidgetItem>
 
+#include <algorithm>
+
 CompareOfflineDlg::CompareOfflineDlg(NetworkAdapter::network_adapter_t adapter_,
                                      std::shared_ptr<ModuleList> modules_, bool compareAtOnce,
                                      LogTableWidget *log_, QWidget *parent)
@@ -28,16 +30,18 @@ void CompareOfflineDlg::on_CompareButton_clicked() { compare(); }
 
 std::vector<CompareOfflineDlg::Row>
 CompareOfflineDlg::compareRows(const NetworkAdapter &adapter, const std::vector<uint16_t> &online,
-                               const ModuleList &catalog)
+                               const ModuleList &catalog, int unlisted)
 {
     std::vector<Row> rows;
     const int projectCount = int(adapter.modules.size());
-    const int onlineCount = int(online.size());
+    const int listedCount = int(online.size());
+    const int onlineCount = listedCount + std::max(unlisted, 0);
     for (int i = 0; i < onlineCount; ++i) {
-        const QString onlineName = catalog.modelName(online[size_t(i)]);
+        const bool listed = i < listedCount;
+        const QString onlineName = listed ? catalog.modelName(online[size_t(i)]) : QStringLiteral("?");
         if (i < projectCount) {
             const BaseModule::base_module_t &module = adapter.modules[size_t(i)];
-            if (module->productCode() != qint32(online[size_t(i)]))
+            if (!listed || module->productCode() != qint32(online[size_t(i)]))
                 rows.push_back({module->label(i), module->modelName(), onlineName});
         } else {
             rows.push_back({tr("#%1: Non-exist offline").arg(i + 1), QStringLiteral("X"),
@@ -60,8 +64,13 @@ void CompareOfflineDlg::compare()
     std::vector<uint16_t> online;
     if (adapter->hasBuiltInModules())
         online.assign(2, 0xFFFF);
+    const size_t builtIn = online.size();
+    int unlisted = 0;
     try {
-        remote_io_utils::read_module_ids(adapter->ip, online);
+        const int reported = remote_io_utils::read_module_ids(adapter->ip, online);
+        // A station reporting more than the codes it lists: the online check refuses it,
+        // so the rows show the modules beyond the list too.
+        unlisted = std::max(0, reported - int(online.size() - builtIn));
     } catch (const connection_exception &) {
         remote_io_utils::show_message_and_log(
             parentWidget(), QMessageBox::Critical,
@@ -69,13 +78,12 @@ void CompareOfflineDlg::compare()
         return;
     }
 
-    const std::vector<Row> rows = compareRows(*adapter, online, *modules);
-    for (const Row &row : rows) {
-        const int r = table->rowCount();
-        table->insertRow(r);
-        table->setItem(r, 0, new QTableWidgetItem(row.item));
-        table->setItem(r, 1, new QTableWidgetItem(row.offline));
-        table->setItem(r, 2, new QTableWidgetItem(row.online));
+    const std::vector<Row> rows = compareRows(*adapter, online, *modules, unlisted);
+    table->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        table->setItem(r, 0, new QTableWidgetItem(rows[size_t(r)].item));
+        table->setItem(r, 1, new QTableWidgetItem(rows[size_t(r)].offline));
+        table->setItem(r, 2, new QTableWidgetItem(rows[size_t(r)].online));
     }
 
     const bool equal = rows.empty();

@@ -38,10 +38,11 @@ public:
     void compare();
 
     // The rows for a project coupler and the station's codes (the two built-in positions
-    // included), in table order.
+    // included), in table order. unlisted: modules the station reports after the codes it
+    // lists (a station reporting more than 32); their codes are unknown ("?").
     static std::vector<Row> compareRows(const NetworkAdapter &adapter,
                                         const std::vector<uint16_t> &online,
-                                        const ModuleList &catalog);
+                                        const ModuleList &catalog, int unlisted = 0);
 
 private Q_SLOTS:
     void on_CompareButton_clicked();

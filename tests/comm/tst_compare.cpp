@@ -23,10 +23,12 @@ class TestCompare : public QObject
     ModuleList::module_list_t modules;
     LogTableWidget *log = nullptr;
 
-    void putOnStation(const Codes &codes)
+    // reported: the module count the station gives; -1 for the number of codes.
+    void putOnStation(const Codes &codes, int reported = -1)
     {
         station.setRegisters(SimulatedCoupler::RegModuleIds, codes);
-        station.setRegisters(SimulatedCoupler::RegModuleCount, {uint16_t(codes.size())});
+        station.setRegisters(SimulatedCoupler::RegModuleCount,
+                             {uint16_t(reported < 0 ? int(codes.size()) : reported)});
     }
 
     static QStringList tableRows(const QTableWidget *table)
@@ -56,21 +58,35 @@ private Q_SLOTS:
         QTest::addColumn<int>("model");
         QTest::addColumn<Codes>("project");
         QTest::addColumn<Codes>("onStation");
+        QTest::addColumn<int>("reported");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("equal") << 1794 << Codes{DI16, AI4} << Codes{DI16, AI4} << QStringList{};
+        QTest::newRow("equal") << 1794 << Codes{DI16, AI4} << Codes{DI16, AI4} << -1 << QStringList{};
         QTest::newRow("Kesto-R, station without modules")
-            << 2675 << Codes{DI16} << Codes{} << QStringList{"#3: Non-exist online|KM-16DI|X"};
-        QTest::newRow("Kesto-P, equal") << 2673 << Codes{RTD4} << Codes{RTD4} << QStringList{};
+            << 2675 << Codes{DI16} << Codes{} << -1 << QStringList{"#3: Non-exist online|KM-16DI|X"};
+        QTest::newRow("Kesto-P, equal") << 2673 << Codes{RTD4} << Codes{RTD4} << -1 << QStringList{};
         QTest::newRow("one more on station")
-            << 1794 << Codes{DI16} << Codes{DI16, AI4} << QStringList{"#2: Non-exist offline|X|KM-4AI"};
+            << 1794 << Codes{DI16} << Codes{DI16, AI4} << -1 << QStringList{"#2: Non-exist offline|X|KM-4AI"};
         QTest::newRow("unknown code on station")
-            << 1794 << Codes{} << Codes{777} << QStringList{"#1: Non-exist offline|X|?"};
+            << 1794 << Codes{} << Codes{777} << -1 << QStringList{"#1: Non-exist offline|X|?"};
         // Positions compare one to one: a gap shows as a run of differences.
         QTest::newRow("module missing in the middle")
             << 1794 << Codes{DI16, DO16, AI4} << Codes{DI16, AI4}
-            << QStringList{"M1|KM-16DO|KM-4AI", "#3: Non-exist online|KM-4AI|X"};
+            << -1 << QStringList{"M1|KM-16DO|KM-4AI", "#3: Non-exist online|KM-4AI|X"};
         QTest::newRow("Kesto-R, other module")
-            << 2675 << Codes{DI16, PM1} << Codes{DO16, PM1} << QStringList{"M2|KM-16DI|KM-16DO"};
+            << 2675 << Codes{DI16, PM1} << Codes{DO16, PM1} << -1 << QStringList{"M2|KM-16DI|KM-16DO"};
+        // A station that reports more modules than the 32 codes it lists: the online check
+        // refuses it, so the comparison shows the positions beyond the list.
+        const Codes full(32, DI16);
+        Codes last_other(31, DI16);
+        last_other.push_back(DO16);
+        QTest::newRow("33 reported, 32 listed")
+            << 1794 << full << full << 33 << QStringList{"#33: Non-exist offline|X|?"};
+        QTest::newRow("Kesto-R, 34 reported")
+            << 2675 << full << full << 34
+            << QStringList{"#35: Non-exist offline|X|?", "#36: Non-exist offline|X|?"};
+        QTest::newRow("33 reported, other code listed")
+            << 1794 << full << last_other << 33
+            << QStringList{"M31|KM-16DI|KM-16DO", "#33: Non-exist offline|X|?"};
     }
 
     void rows()
@@ -78,6 +94,7 @@ private Q_SLOTS:
         QFETCH(int, model);
         QFETCH(Codes, project);
         QFETCH(Codes, onStation);
+        QFETCH(int, reported);
         QFETCH(QStringList, rows);
         auto adapter = coupler(*modules, "127.0.0.2", model, {});
         for (uint16_t code : project) {
@@ -85,7 +102,7 @@ private Q_SLOTS:
             module->setUserName(QStringLiteral("M%1").arg(adapter->modules.size()));
             adapter->modules.push_back(module);
         }
-        putOnStation(onStation);
+        putOnStation(onStation, reported);
 
         ModalAnswerer answer;
         answer.box(QMessageBox::Ok);
