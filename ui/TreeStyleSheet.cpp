@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 namespace tree_style_sheet {
+namespace {
 
 QString text()
 {
@@ -29,19 +30,13 @@ QString text()
         "}");
 }
 
+} // namespace
+
 void setBeforeFirstRows(QTreeWidget *view)
 {
-    if (view->topLevelItemCount() > 0) {
-        view->setStyleSheet(text());
-        return;
-    }
     QObject::connect(
         view->model(), &QAbstractItemModel::rowsAboutToBeInserted, view,
-        [view] {
-            if (view->styleSheet().isEmpty())
-                view->setStyleSheet(text());
-        },
-        Qt::SingleShotConnection);
+        [view] { view->setStyleSheet(text()); }, Qt::SingleShotConnection);
 }
 
 } // namespace tree_style_sheet

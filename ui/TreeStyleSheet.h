@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 class QTreeWidget;
 
 // The style sheet of the I/O and parameter trees (item borders, hover and selection
@@ -10,7 +8,7 @@ class QTreeWidget;
 // set when a tree's first rows are about to come.
 namespace tree_style_sheet {
 
-QString text();
+// For a tree that has no rows yet.
 void setBeforeFirstRows(QTreeWidget *view);
 
 } // namespace tree_style_sheet
