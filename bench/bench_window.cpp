@@ -2,16 +2,19 @@
 //
 // 1. Start-up to the first painted frame: the program's start as main makes it
 //    (startup_window) beside a bare Qt main window with a tree and a tab widget linked
-//    against Qt alone (startup_bare), each a fresh process started in turn. Timed from the
-//    process's start (just before it is spawned) and from its main, to the frame; medians
-//    and the median of the pairwise ratios.
+//    against Qt alone (startup_bare) and beside the main window's own form shown by Qt
+//    alone (startup_form), each a fresh process started in turn. Timed from the process's
+//    start (just before it is spawned) and from its main, to the frame; medians and the
+//    medians of the pairwise ratios: the program to the bare window (the target), the form
+//    to the bare window (what the form's content costs) and the program to its form (what
+//    the program adds).
 // 2. Opening (the project read into the tree, repainted) and saving projects of 16, 64 and
 //    128 couplers of 8 modules each: the time per coupler, which stays flat when the cost
 //    grows linearly.
 // 3. Download All on each of 4 couplers of 8 modules, from the action to the repainted
 //    window, beside raw libmodbus replaying the requests the command made.
 //
-//   build/bench/bench_window [runs]   (startup_bare and startup_window beside it)
+//   build/bench/bench_window [runs]   (startup_bare, startup_form and startup_window beside it)
 
 #include <QByteArray>
 
@@ -45,6 +48,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,46 +93,67 @@ StartupRun startup_child(const QString &program, const QStringList &arguments)
     return {(painted_ns - double(bench::monotonic_ns(spawned))) / 1e6, (painted_ns - main_ns) / 1e6};
 }
 
-void print_startup_row(const char *name, const std::vector<StartupRun> &bare,
-                       const std::vector<StartupRun> &real, double StartupRun::*figure)
+struct StartupRound
 {
-    std::vector<double> b, r, ratios;
-    for (size_t i = 0; i < bare.size(); ++i) {
-        b.push_back(bare[i].*figure);
-        r.push_back(real[i].*figure);
-        ratios.push_back(real[i].*figure / bare[i].*figure);
-    }
-    std::printf("  %-26s bare window %8.3f ms   Ondrix %8.3f ms   ratio %.3f\n", name, median(b),
-                median(r), median(ratios));
+    StartupRun bare, form, real;
+};
+
+double median_of(const std::vector<StartupRound> &rounds, const std::function<double(const StartupRound &)> &figure)
+{
+    std::vector<double> values;
+    for (const StartupRound &round : rounds)
+        values.push_back(figure(round));
+    return median(values);
+}
+
+void print_startup_row(const char *name, const std::vector<StartupRound> &rounds, double StartupRun::*figure)
+{
+    const auto of = [figure](StartupRun StartupRound::*program) {
+        return [figure, program](const StartupRound &round) { return round.*program.*figure; };
+    };
+    const auto ratio = [figure](StartupRun StartupRound::*top, StartupRun StartupRound::*bottom) {
+        return [=](const StartupRound &round) { return round.*top.*figure / (round.*bottom.*figure); };
+    };
+    std::printf("  %-26s bare window %8.3f ms   form %8.3f ms   Ondrix %8.3f ms\n", name,
+                median_of(rounds, of(&StartupRound::bare)), median_of(rounds, of(&StartupRound::form)),
+                median_of(rounds, of(&StartupRound::real)));
+    std::printf("  %-26s Ondrix / bare %.3f   form / bare %.3f   Ondrix / form %.3f\n", "",
+                median_of(rounds, ratio(&StartupRound::real, &StartupRound::bare)),
+                median_of(rounds, ratio(&StartupRound::form, &StartupRound::bare)),
+                median_of(rounds, ratio(&StartupRound::real, &StartupRound::form)));
 }
 
 void startup(int runs)
 {
     const QString folder = QCoreApplication::applicationDirPath();
     const QString bare_program = folder + QStringLiteral("/startup_bare");
+    const QString form_program = folder + QStringLiteral("/startup_form");
     const QString real_program = folder + QStringLiteral("/startup_window");
     const QStringList real_arguments{data_folder()};
     // Each run starts from the same stored settings, in a folder of the bench's own.
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     startup_child(bare_program, {});  // warm the file cache
+    startup_child(form_program, {});
     startup_child(real_program, real_arguments);
-    std::vector<StartupRun> bare, real;
+    std::vector<StartupRound> rounds;
     for (int run = 0; run < runs; ++run) {
-        const StartupRun b = startup_child(bare_program, {});
-        const StartupRun r = startup_child(real_program, real_arguments);
-        if (b.whole_ms < 0 || r.whole_ms < 0) {
+        StartupRound round;
+        round.bare = startup_child(bare_program, {});
+        round.form = startup_child(form_program, {});
+        round.real = startup_child(real_program, real_arguments);
+        if (round.bare.whole_ms < 0 || round.form.whole_ms < 0 || round.real.whole_ms < 0) {
             std::fprintf(stderr, "a start-up run failed\n");
             continue;
         }
-        bare.push_back(b);
-        real.push_back(r);
+        rounds.push_back(round);
     }
-    std::printf("start-up to the first painted frame, median of %zu runs (target <= 1.2)\n", real.size());
-    if (real.empty())
+    std::printf("start-up to the first painted frame, median of %zu runs (target: Ondrix / bare <= 1.2)\n",
+                rounds.size());
+    if (rounds.empty())
         return;
-    print_startup_row("from the process's start", bare, real, &StartupRun::whole_ms);
-    print_startup_row("from main", bare, real, &StartupRun::from_main_ms);
+    print_startup_row("from the process's start", rounds, &StartupRun::whole_ms);
+    print_startup_row("from main", rounds, &StartupRun::from_main_ms);
     std::printf("\n");
 }
 
