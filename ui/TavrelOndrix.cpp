@@ -7,6 +7,7 @@
 #include "comm/dialogs/Communicator.h"
 #include "ui/DeviceCommands.h"
 #include "ui/DeviceTreeWidgetItem.h"
+#include "ui/ActionIcons.h"
 #include "ui/ProfileLoader.h"
 #include "model/ModbusAddressCollection.h"
 #include "base/ProgramFolder.h"
@@ -55,6 +56,7 @@ TavrelOndrix::TavrelOndrix(const QString &language_code, QWidget *parent)
     // with what was read.
     ProfileLoader profile(program_folder::dataTypePath() + QStringLiteral("/Kesto.xml"));
     ui->setupUi(this);
+    action_icons::set(*ui);
     if (const std::optional<QString> error = profile.finish())
         remote_io_utils::show_message(this, QMessageBox::Critical,
                                       tr("Parse Kesto.xml failed.") + QLatin1Char(' ') + *error);

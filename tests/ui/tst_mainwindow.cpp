@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <QSettings>
 #include <QTabWidget>
+#include <QStyleOption>
 #include <QToolBar>
 #include <QtTest>
 
@@ -134,9 +135,28 @@ private Q_SLOTS:
     void start_formIconsAndOrder()
     {
         TavrelOndrix window(QStringLiteral("en"));
-        // Icons come from the compiled-in resources, the tree's as ICO files.
-        for (const char *name : {"actionOpen", "actionDelete", "actionHigh_Speed_Setting", "actionAbout"})
-            QVERIFY2(!action(window, name)->icon().isNull(), name);
+        // Icons come from the compiled-in resources, the tree's as ICO files; each action shows
+        // exactly the pixels the toolkit reads from its PNG.
+        const std::pair<const char *, const char *> icons[] = {
+            {"actionOpen", "open"}, {"actionNew", "new"}, {"actionSave", "save"},
+            {"actionSave_As", "save_as"}, {"actionNetwork_Adapter", "add_network_coupler"},
+            {"actionModule", "add_module"}, {"actionMove_Up", "move_up"},
+            {"actionMove_Down", "move_down"}, {"actionDelete", "delete"},
+            {"actionAutomatic_Scan", "automatic_scan"},
+            {"actionCompare_with_Offline", "compare_with_offline"}, {"actionDownload", "download"},
+            {"actionDownload_All", "download_all"}, {"actionUpload", "upload"},
+            {"actionUpload_All", "upload_all"}, {"actionStart_Monitoring", "start_monitoring"},
+            {"actionMonitoring_Once", "monitor_once"}, {"actionStop_Monitoring", "stop_monitoring"},
+            {"actionAbout", "about"}, {"actionHigh_Speed_Setting", "high_speed_setting"}};
+        for (const auto &[name, file] : icons) {
+            const QImage expected(QStringLiteral(":/Images/resource/%1.png").arg(QLatin1String(file)));
+            QVERIFY2(!expected.isNull(), file);
+            const QIcon icon = action(window, name)->icon();
+            QCOMPARE(icon.availableSizes(), QList<QSize>{expected.size()});
+            QVERIFY2(icon.pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                         == expected.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     name);
+        }
         QVERIFY(action(window, "actionRename")->icon().isNull());
         QVERIFY(!QImage(QStringLiteral(":/Images/resource/network_coupler.ico")).isNull());
         QVERIFY(!QImage(QStringLiteral(":/Images/resource/module.ico")).isNull());
@@ -516,6 +536,45 @@ private Q_SLOTS:
         QCOMPARE(style.pixelMetric(QStyle::PM_SmallIconSize), 24);
         QCOMPARE(style.pixelMetric(QStyle::PM_ToolBarIconSize),
                  style.baseStyle()->pixelMetric(QStyle::PM_ToolBarIconSize));
+    }
+
+    void menuProxyStyle_extensionIconsWhenDrawn_data()
+    {
+        QTest::addColumn<int>("pixmap");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("horizontal") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << int(Qt::LeftToRight);
+        QTest::newRow("horizontal, right to left") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << int(Qt::RightToLeft);
+        QTest::newRow("vertical") << int(QStyle::SP_ToolBarVerticalExtensionButton) << int(Qt::LeftToRight);
+    }
+
+    // The bars' extension icons are read when drawn, and are then the base style's own.
+    void menuProxyStyle_extensionIconsWhenDrawn()
+    {
+        QFETCH(int, pixmap);
+        QFETCH(int, direction);
+        const auto standard = QStyle::StandardPixmap(pixmap);
+        QStyleOption option;
+        option.direction = Qt::LayoutDirection(direction);
+        QIcon deferred;
+        {
+            MenuProxyStyle style;
+            deferred = style.standardIcon(standard, &option);
+            QVERIFY(!deferred.isNull());
+            const QIcon base = style.baseStyle()->standardIcon(standard, &option);
+            QCOMPARE(deferred.availableSizes(), base.availableSizes());
+            QCOMPARE(deferred.pixmap(16).toImage(), base.pixmap(16).toImage());
+            QCOMPARE(deferred.pixmap(32).toImage(), base.pixmap(32).toImage());
+        }
+        // Made before its style went away: it keeps what it drew.
+        QVERIFY(!deferred.pixmap(16).isNull());
+        QIcon orphan;
+        {
+            auto *style = new MenuProxyStyle;
+            orphan = style->standardIcon(standard, &option);
+            delete style;
+        }
+        // Never drawn before its style went away: empty, not a crash.
+        QVERIFY(orphan.pixmap(16).isNull());
     }
 };
 
