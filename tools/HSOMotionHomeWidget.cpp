@@ -50,8 +50,14 @@ void HSOMotionHomeWidget::set_ip(std::string ip)
 
 void HSOMotionHomeWidget::hideEvent(QHideEvent *event)
 {
-    timer->stop();
+    hidden_pause.pause(*timer);
     QWidget::hideEvent(event);
+}
+
+void HSOMotionHomeWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    hidden_pause.resume(this, *timer, [this] { on_home_state_change(); });
 }
 
 bool HSOMotionHomeWidget::read_snapshot(KSTHSOMotionHomeHandle &h, Snapshot &s)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/hso_poll.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -30,6 +32,7 @@ public:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private Q_SLOTS:
     void on_HomeSpeedEdit_editingFinished();
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<Ui::HSOMotionHomeWidget> ui;
     std::shared_ptr<KSTHSOMotionHomeHandle> handle;
     std::shared_ptr<QTimer> timer;
+    hso_poll::HiddenPause hidden_pause;
     bool tick_connected = false;
     bool busy = false;
     bool running = false;

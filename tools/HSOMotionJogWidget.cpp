@@ -40,8 +40,14 @@ void HSOMotionJogWidget::set_ip(const std::string &ip)
 
 void HSOMotionJogWidget::hideEvent(QHideEvent *event)
 {
-    timer->stop();
+    hidden_pause.pause(*timer);
     QWidget::hideEvent(event);
+}
+
+void HSOMotionJogWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    hidden_pause.resume(this, *timer, [this] { on_jog_state_change(); });
 }
 
 void HSOMotionJogWidget::show_state(unsigned short state, unsigned int speed)

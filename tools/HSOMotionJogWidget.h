@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/hso_poll.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -31,6 +33,7 @@ public:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private Q_SLOTS:
     void enable_run_stop_button();
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<Ui::HSOMotionJogWidget> ui;
     std::shared_ptr<KSTHSOMotionJogHandle> handle;
     std::shared_ptr<QTimer> timer;
+    hso_poll::HiddenPause hidden_pause;
     bool tick_connected = false;
     bool busy = false;
     bool running = false;

@@ -51,8 +51,14 @@ void HSOMotionPositionWidget::set_ip(const std::string &ip)
 
 void HSOMotionPositionWidget::hideEvent(QHideEvent *event)
 {
-    timer->stop();
+    hidden_pause.pause(*timer);
     QWidget::hideEvent(event);
+}
+
+void HSOMotionPositionWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    hidden_pause.resume(this, *timer, [this] { on_pulse_state_change(); });
 }
 
 bool HSOMotionPositionWidget::read_snapshot(KSTHSOMotionPositionHandle &h, Snapshot &s)

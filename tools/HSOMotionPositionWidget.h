@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/hso_poll.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -31,6 +33,7 @@ public:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private Q_SLOTS:
     void on_PulseAmountEdit_editingFinished();
@@ -68,6 +71,7 @@ private:
     std::unique_ptr<Ui::HSOMotionPositionWidget> ui;
     std::shared_ptr<KSTHSOMotionPositionHandle> handle;
     std::shared_ptr<QTimer> timer;
+    hso_poll::HiddenPause hidden_pause;
     bool tick_connected = false;
     bool busy = false;
     bool running = false;

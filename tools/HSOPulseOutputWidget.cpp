@@ -53,6 +53,7 @@ struct HSOPulseOutputWidget::Slot
     bool tick_connected = false;
     bool busy = false;    // a timed read of this slot is under way
     bool running = false; // as the last state read shows it
+    hso_poll::HiddenPause hidden_pause{};
 };
 
 HSOPulseOutputWidget::HSOPulseOutputWidget(QWidget *parent)
@@ -106,9 +107,18 @@ bool HSOPulseOutputWidget::output_running() const
 
 void HSOPulseOutputWidget::hideEvent(QHideEvent *event)
 {
-    slot1_timer->stop();
-    slot2_timer->stop();
+    for (const auto &s : slot_parts)
+        s->hidden_pause.pause(*s->timer);
     QWidget::hideEvent(event);
+}
+
+void HSOPulseOutputWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    for (const auto &s : slot_parts) {
+        const Handler tick = s->tick;
+        s->hidden_pause.resume(this, *s->timer, [this, tick] { (this->*tick)(); });
+    }
 }
 
 bool HSOPulseOutputWidget::show_state(Slot &s, unsigned short &state)

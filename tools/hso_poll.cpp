@@ -4,6 +4,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
+
+#include <utility>
 
 namespace hso_poll {
 
@@ -21,6 +24,24 @@ bool run(QObject *page, bool &busy, const std::function<void()> &reads)
         return false;
     busy = false;
     return true;
+}
+
+} // namespace hso_poll
+
+namespace hso_poll {
+
+void HiddenPause::pause(QTimer &timer)
+{
+    paused = paused || timer.isActive();
+    timer.stop();
+}
+
+void HiddenPause::resume(QObject *page, QTimer &timer, std::function<void()> tick)
+{
+    if (!std::exchange(paused, false))
+        return;
+    timer.start();
+    QTimer::singleShot(0, page, std::move(tick));
 }
 
 } // namespace hso_poll

@@ -14,3 +14,23 @@ namespace hso_poll {
 bool run(QObject *page, bool &busy, const std::function<void()> &reads);
 
 } // namespace hso_poll
+
+class QTimer;
+
+namespace hso_poll {
+
+// A page polls only while it is shown: pause() stops its polling timer as the page hides;
+// resume() starts the timer again as the page shows, if it was running, with a tick at once
+// from the event loop, so the page's state and buttons follow the coupler again before they
+// can be used (an output may have ended, or gone on, while the page was hidden).
+class HiddenPause
+{
+public:
+    void pause(QTimer &timer);
+    void resume(QObject *page, QTimer &timer, std::function<void()> tick);
+
+private:
+    bool paused = false;
+};
+
+} // namespace hso_poll

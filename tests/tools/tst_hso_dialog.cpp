@@ -12,6 +12,7 @@
 
 #include <memory>
 
+using hso_fixture::countRequests;
 using hso_fixture::joined;
 using hso_fixture::part;
 using hso_fixture::Texts;
@@ -189,6 +190,38 @@ private Q_SLOTS:
         QCOMPARE(station.registerValue(reg::OutputFunction), uint16_t(1));
         if (fault == "refuse")
             QCOMPARE(operationChecked(dialog), QStringLiteral("InitMide"));
+    }
+
+    // The PWM page left for the coil page while slot 1 outputs and shown again: it polls
+    // the slot again, and its buttons offer Stop and Pause, not Start.
+    void thePwmPageShownAgainFollowsARunningSlot()
+    {
+        station.setRegisters(reg::OperationState, {2, 1, 1});
+        station.setRegisters(reg::PwmSlot1Base, {1000, 500, 60000}); // a minute
+        ModalAnswerer answer;
+        KSTHsoExecuteDialog dialog(Ip);
+        dialog.show();
+        auto *page = part<HSOPulseOutputWidget>(dialog, "PulseOutput");
+        QVERIFY(page->isVisible());
+        auto *start = part<QPushButton>(*page, "Slot1StartButton");
+        auto *stop = part<QPushButton>(*page, "Slot1StopButton");
+        auto *pause = part<QPushButton>(*page, "Slot1PauseButton");
+        start->click();
+        QTRY_VERIFY_WITH_TIMEOUT(stop->isEnabled(), 2000);
+        auto *combo = part<QComboBox>(dialog, "CurrentModeCombo");
+        combo->setCurrentIndex(0);
+        QVERIFY(!page->isVisible());
+        station.clearRequests();
+        QTest::qWait(300);
+        QCOMPARE(countRequests(station, "fc3 8028"), 0); // no polls while hidden
+        combo->setCurrentIndex(1);
+        QVERIFY(page->isVisible());
+        QTRY_COMPARE(part<QLabel>(*page, "Slot1State")->text(), QStringLiteral("Outputting"));
+        QTRY_VERIFY(stop->isEnabled() && pause->isEnabled() && !start->isEnabled());
+        station.clearRequests();
+        QTest::qWait(400);
+        QVERIFY(countRequests(station, "fc3 8028") >= 2); // polling goes on
+        QVERIFY(answer.boxes().isEmpty());
     }
 
     void theControlsWriteTheirRegisters()

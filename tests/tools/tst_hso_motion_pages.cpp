@@ -517,6 +517,63 @@ private Q_SLOTS:
     }
 
     // Choosing another function hides the page and ends its polling.
+    // A function page left while its output runs and shown again when the output has ended
+    // meanwhile: it polls at once, so its button offers a start again, not a stop that would
+    // start the output.
+    void aPageShownAgainFollowsTheCoupler_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("idle");
+        QTest::newRow("jog") << 1 << "Jog" << "RunButton" << "JogButton" << "Start";
+        QTest::newRow("position") << 2 << "Position" << "PulseRunButton" << "PositionButton" << "Start";
+        QTest::newRow("home") << 3 << "Home" << "HomeRunButton" << "HomeButton" << "Run";
+    }
+
+    void aPageShownAgainFollowsTheCoupler()
+    {
+        QFETCH(int, function);
+        QFETCH(QString, page);
+        QFETCH(QString, button);
+        QFETCH(QString, choice);
+        QFETCH(QString, idle);
+        putInMotion(uint16_t(function));
+        station.setRegisters(reg::JogTargetSpeed, {1000, 0});
+        station.setRegisters(reg::PositionPulseAmount, {2000, 0, 4000, 0}); // half a second
+        station.setRegister(reg::Slot1PointCheck, 20);
+        station.setRegisters(reg::HomeMode, {23, 50, 0}); // three seconds
+        auto motion = shown<HSOMotionWidget>();
+        motion->refresh();
+        auto *function_page = part<QWidget>(*motion, page.toLatin1().constData());
+        auto *run = part<QPushButton>(*function_page, button.toLatin1().constData());
+        run->click();
+        QTRY_COMPARE(run->text(), QStringLiteral("Stop"));
+        QTRY_VERIFY_WITH_TIMEOUT(run->isEnabled(), 2000);
+
+        part<QRadioButton>(*motion, function == 1 ? "HomeButton" : "JogButton")->click();
+        QVERIFY(!function_page->isVisible());
+        station.setRegister(reg::MotionMode, uint16_t(function));
+        // The coupler ends the output while the page is hidden.
+        if (function == 1)
+            station.setRegister(reg::JogState, 0);
+        if (function == 3) {
+            station.setRegisters(reg::HomeRun, {0, 0});
+            station.setRegister(reg::HomeState, 0);
+        }
+        QTest::qWait(1200); // the move of half a second is over
+        station.clearRequests();
+        part<QRadioButton>(*motion, choice.toLatin1().constData())->click();
+        QVERIFY(function_page->isVisible());
+        QTRY_COMPARE(run->text(), idle);
+        QVERIFY(!motion->output_running());
+        // Idle seen: the page polls no more.
+        station.clearRequests();
+        QTest::qWait(300);
+        QCOMPARE(station.requestTexts().size(), size_t(0));
+    }
+
     void hiddenFunctionPagesStopPolling()
     {
         putInMotion(2);
