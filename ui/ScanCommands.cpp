@@ -76,9 +76,13 @@ void ScanCommands::changeIp(bool online)
     const NetworkAdapter::network_adapter_t coupler = session->currentCoupler();
     if (!coupler)
         return;
+    const std::string address_before = coupler->ip;
     NetworkSettingDlg dialog(coupler, online, views.log, window);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The project keeps the coupler's new address: it is a change to save like any other.
+    if (coupler->ip != address_before)
+        session->setModified();
     ProjectCommands(window, views, session).relabel_coupler_items();
     window->refresh_current_tab();
 }

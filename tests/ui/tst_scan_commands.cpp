@@ -250,7 +250,8 @@ private Q_SLOTS:
     }
 
     // Online: the new settings reach the station by discovery, the log names the coupler
-    // by its old address, the row shows the new one and the project is not marked changed.
+    // by its old address, the row shows the new one and the project counts as changed (its
+    // file still names the old address).
     void changeIp_onlineChangesTheStation()
     {
         NetworkCoupler coupler("127.0.0.25", NetworkAdapter::BaseModelCode, 0x25, {});
@@ -266,10 +267,11 @@ private Q_SLOTS:
         QCOMPARE(coupler.responder.identity().gateway, (std::array<uint8_t, 4>{127, 0, 0, 254}));
         QCOMPARE(treeTexts(*window), QStringList{"Line 5 (127.0.0.26)"});
         QCOMPARE(tree()->couplers().at(0)->ip, std::string("127.0.0.26"));
-        verifyModified(false);
+        verifyModified(true);
     }
 
-    // Offline: only the project changes, the station is never contacted; Cancel keeps all.
+    // Offline: only the project changes, and counts as changed; the station is never
+    // contacted; Cancel keeps all.
     void changeIp_offlineChangesTheProjectOnly()
     {
         NetworkCoupler coupler("127.0.0.27", NetworkAdapter::BaseModelCode, 0x27, {});
@@ -294,6 +296,16 @@ private Q_SLOTS:
         QCOMPARE(coupler.station.connectionCount(), 0);
         QCOMPARE(coupler.responder.received().size(), 0);
         QCOMPARE(coupler.responder.identity().address, std::string("127.0.0.27"));
+        verifyModified(true);
+    }
+
+    // The dialog accepted with the address the coupler has: nothing to save.
+    void changeIp_sameAddressLeavesTheProjectUnchanged()
+    {
+        tree()->newCoupler("Line 8", "127.0.0.30", NetworkAdapter::BaseModelCode);
+        selectCoupler(0);
+        changeIp("actionChange_IP_Offline", "127.0.0.30");
+        QCOMPARE(treeTexts(*window), QStringList{"Line 8 (127.0.0.30)"});
         verifyModified(false);
     }
 };
