@@ -1,5 +1,7 @@
 #include "export/modbus_channels.h"
 
+#include "comm/modbus/IOTransfer.h"
+
 #include "model/ModbusAddressTable.h"
 
 #include <algorithm>
@@ -58,6 +60,8 @@ void collectModbusChannels(const NetworkAdapter::network_adapter_t &coupler, Cou
             } else if (row.registerType == QLatin1String("3x")) {
                 out.channels << channel(record, QString(), plcopen::ReadInputRegisters);
             } else if (row.registerType == QLatin1String("4x")) {
+                // Analog output words lie above the process image's first 256 holding words.
+                record.Address += IOTransfer::AnalogOutputBase;
                 out.channels << channel(record, QString(), plcopen::ReadHoldingRegisters);
             }
             continue;

@@ -368,10 +368,10 @@ class PLCopenExportTest : public QObject
              mapping(121765904, byte0, "input", 1, 8, "_0x0031_21765904", dr3, "0x0010"),
              packed(135266304, dw3, 15, "0", 0, "10#16", 8),
              mapping(142737424, byte0, "output", 1, 8, "_0x0031_42737424", dw3, "0x0010"),
-             // the writable analog output block reads and writes (23), with an output array
-             packed(152043520, ao, 23, "10#0", 2, "10#0", 2),
-             mapping(155451392, "std:ARRAY[0..1] OF WORD", "input", 2, 16, "_0x0031_55451392", ao),
-             mapping(159645696, "std:ARRAY[0..1] OF WORD", "output", 2, 16, "_0x0031_59645696", ao)});
+             // the writable analog output block (from holding word 256) reads and writes (23), with an output array
+             packed(152043520, ao, 23, "10#256", 2, "10#256", 2),
+             mapping(155451648, "std:ARRAY[0..1] OF WORD", "input", 2, 16, "_0x0031_55451648", ao),
+             mapping(159645952, "std:ARRAY[0..1] OF WORD", "output", 2, 16, "_0x0031_59645952", ao)});
     }
 
     static QStringList oddNamesParameters()
