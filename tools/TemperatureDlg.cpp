@@ -133,8 +133,9 @@ void TemperatureDlg::on_upload_pushButton_clicked()
 
 void TemperatureDlg::on_download_pushButton_clicked()
 {
-    // Writing no points would wipe the module's table.
-    if (table.isEmpty()) {
+    // Until a table was read or loaded (the opening upload failed, say) the dialog shows
+    // none, and writing it would wipe the module's table. A table shown empty is written.
+    if (!table_shown) {
         remote_io_utils::show_message(this, QMessageBox::Warning,
                                       tr("No temperature mapping table to download. Please import "
                                          "or load a table first."));
@@ -297,6 +298,7 @@ void TemperatureDlg::refresh_table(qint16 new_mode, const TemperatureTable &new_
     }
     form->graphicsView->set_data(points);
     table = new_table;
+    table_shown = true;
 }
 
 TemperatureTable TemperatureDlg::parse_csv(QIODevice &device, qint16 &mode)

@@ -73,6 +73,7 @@ private:
     BaseModule::base_module_t module;
     qint16 mode = 0;
     TemperatureTable table;
+    bool table_shown = false; // a table was read from the module or a file, even an empty one
     ModuleList::module_list_t module_list;
     LogTableWidget *log = nullptr;
 };

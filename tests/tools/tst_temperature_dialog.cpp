@@ -252,7 +252,8 @@ private Q_SLOTS:
         QCOMPARE(station.temperatureTable(base).at(0), pointWords(0.0f, 100.0f));
     }
 
-    void emptyTableIsNotDownloaded()
+    // No table read or loaded yet: nothing is written over the module's table.
+    void noTableShownIsNotDownloaded()
     {
         station.setTemperatureTable(base, 2, {pointWords(0, 1000), pointWords(100, 1385.1f)});
         ModalAnswerer answer;
@@ -267,6 +268,31 @@ private Q_SLOTS:
                  QStringLiteral("No temperature mapping table to download. Please import or load a table first."));
         QCOMPARE(station.connectionCount(), 0);
         QCOMPARE(station.temperatureTable(base).size(), size_t(2));
+    }
+
+    // A file with a mode and no points clears the module's table: mode, count 0, command.
+    void anImportedEmptyTableIsDownloaded()
+    {
+        station.setTemperatureTable(base, 2, {pointWords(0, 1000), pointWords(100, 1385.1f)});
+        ModalAnswerer answer;
+        auto dialog = openDialog(answer);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("empty.csv"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Temperature,Analog\nMode,3\n");
+        }
+        dialog->load_table_file(path);
+        QCOMPARE(part<QTableWidget>(*dialog, "tableWidget")->rowCount(), 0);
+        station.clearRequests();
+        answer.box(QMessageBox::Ok);
+        part<QPushButton>(*dialog, "download_pushButton")->click();
+        QCOMPARE(answer.boxes().last().text, QStringLiteral("Download temperature mapping table successfully."));
+        QCOMPARE(lastConnection(station),
+                 (std::vector<std::string>{"fc16 12096 1 [0x0003]", "fc16 12097 1 [0x0000]",
+                                           "fc6 " + std::to_string(base + CommandAddress) + " 1 [0x0007]"}));
+        QCOMPARE(station.temperatureTable(base).size(), size_t(0));
     }
 
     void tableBeyondTheCountRegisterIsNotDownloaded()
