@@ -100,11 +100,8 @@ void SpecialCommandDlg::on_send_pushButton_clicked()
         remote_io_utils::show_message(this, QMessageBox::Critical, failed);
         return;
     }
-    // Logged before the box, so the log holds the command while the box is open.
     const QString sent = tr("Send command \"%1\" successfully. Target: %2").arg(command.text, coupler->displayName());
-    if (log)
-        log->addLog(sent);
-    remote_io_utils::show_message(this, QMessageBox::Information, sent);
+    remote_io_utils::show_message_and_log(this, QMessageBox::Information, sent, log);
 }
 
 void SpecialCommandDlg::on_cancel_pushButton_clicked()

@@ -140,9 +140,9 @@ private Q_SLOTS:
         QVERIFY(w.log().isEmpty());
     }
 
-    // One write of the command's value to its register; the outcome is logged first and then
-    // shown in a box, and the dialog stays open for the next command.
-    void sendLogsThenShowsBox_data()
+    // One write of the command's value to its register; a failure is logged and then shown
+    // in a box, a success shown and then logged; the dialog stays open for the next command.
+    void sendReportsInTheLogAndABox_data()
     {
         QTest::addColumn<int>("station");  // 0 answers, 1 absent, 2 refuses the write
         QTest::addColumn<QString>("outcome");
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QTest::newRow("write refused") << 2 << "failed" << int(QMessageBox::Critical);
     }
 
-    void sendLogsThenShowsBox()
+    void sendReportsInTheLogAndABox()
     {
         QFETCH(int, station);
         QFETCH(QString, outcome);
@@ -185,7 +185,7 @@ private Q_SLOTS:
         const QString report = "Send command \"" + text + "\" " + outcome + ". Target: " + target;
         QCOMPARE(answer.boxes().at(1).text, report);
         QCOMPARE(int(answer.boxes().at(1).icon), icon);
-        QCOMPARE(logWhileBoxOpen, QStringList{report});
+        QCOMPARE(logWhileBoxOpen, station == 0 ? QStringList() : QStringList{report});
         QCOMPARE(w.log(), QStringList{report});
         // Slot 0 of the analog area, after the built-in terminals.
         if (station != 1)
