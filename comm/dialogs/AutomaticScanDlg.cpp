@@ -11,6 +11,7 @@
 #include "ui_AutomaticScanDlg.h"
 
 #include <QProgressDialog>
+#include <QScopedValueRollback>
 #include <QPushButton>
 #include <QTimer>
 
@@ -139,6 +140,12 @@ void AutomaticScanDlg::list_replies()
 
 void AutomaticScanDlg::search()
 {
+    // The modal progress dialog runs the event loop in setValue(): a tick that falls due in
+    // there is dropped rather than run inside this one, which could end the scan twice or
+    // delete the progress dialog under its own setValue().
+    if (searching)
+        return;
+    const QScopedValueRollback<bool> tick(searching, true);
     list_replies();
     if (!progress || progress->wasCanceled()) {
         ui->treeWidget->clear();

@@ -73,6 +73,7 @@ private:
     QElapsedTimer scan_clock;
     std::unique_ptr<QProgressDialog> progress;
     qint64 last_search_ms = 0;
+    bool searching = false; // a tick is under way
     ModuleList::module_list_t module_list;
     CouplerList::coupler_list_t coupler_list;
     LogTableWidget *log;

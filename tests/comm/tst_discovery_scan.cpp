@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -316,6 +317,33 @@ private Q_SLOTS:
         QTest::qWait(2000);  // the scan does not finish after all
         QCOMPARE(answer.boxes().size(), 0);
         QCOMPARE(log->rowCount(), 0);
+    }
+
+    // A tick that falls due while the progress dialog updates (its setValue() runs the event
+    // loop) is dropped: the scan ends once, with one box and one log line.
+    void scan_tickDueInsideTheProgressUpdate()
+    {
+        DiscoveryResponder a(identity("127.0.0.2", 1794, 0x02));
+        QVERIFY(a.start());
+        ModalAnswerer answer;
+        AutomaticScanDlg *scan_dialog = dialog.get();
+        answer.dialog([scan_dialog](QWidget *widget) {
+            auto *bar = widget->findChild<QProgressBar *>();
+            QVERIFY(bar);
+            // The last tick's update: the tick queued here is delivered inside it.
+            QObject::connect(bar, &QProgressBar::valueChanged, scan_dialog, [scan_dialog](int value) {
+                if (value >= 90 && value < 100)
+                    QMetaObject::invokeMethod(scan_dialog, "search", Qt::QueuedConnection);
+            });
+        });
+        answer.box(QMessageBox::Ok);
+        QTest::mouseClick(button("scan_button"), Qt::LeftButton);
+        QVERIFY(answer.waitUntilDone(15000));
+        QTest::qWait(300);
+        QCOMPARE(answer.boxes().size(), 1);
+        QCOMPARE(answer.boxes().at(0).text, QStringLiteral("Scanning Complete."));
+        QCOMPARE(log->rowCount(), 1);
+        QCOMPARE(tree()->topLevelItemCount(), 1);
     }
 
     void scan_noAdapter()
