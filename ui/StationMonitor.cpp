@@ -35,7 +35,10 @@ struct StationRead
 
     // The job.
     QPointer<DeviceTreeWidgetItem> item;
-    NetworkAdapter::network_adapter_t coupler;
+    NetworkAdapter::network_adapter_t coupler;  // the project's, to match the results to
+    // A copy of the coupler as the tick found it, which the task reads: after a stop the
+    // reads go on while the user may change the project's coupler (its modules, its address).
+    NetworkAdapter::network_adapter_t station;
     ReRead reRead = NoReRead;
     BaseModule::base_module_t module;  // the re-read module, or empty for the coupler
     ParameterMap map;                  // Parameters: the rows to read
@@ -62,17 +65,17 @@ struct StationRead
 void StationRead::read()
 {
     try {
-        const tvr_modbus::ptr connection = tvr_modbus::connect(coupler->ip);
+        const tvr_modbus::ptr connection = tvr_modbus::connect(station->ip);
         couplerCode = remote_io_utils::read_coupler_error_code(connection);
-        moduleCodes = remote_io_utils::read_module_error_codes(connection, *coupler);
+        moduleCodes = remote_io_utils::read_module_error_codes(connection, *station);
         connected = true;
         // The re-read opens connections of its own while this one stays open.
         if (reRead == IoCoupler || reRead == IoModule) {
-            io = IOTransfer::readOnline(coupler, module);
+            io = IOTransfer::readOnline(station, module);
         } else if (reRead == Parameters) {
             try {
                 ParameterTransfer transfer([this](const QString &line) { parameterLog << line; });
-                config = transfer.uploadMap(coupler, module, map, values, target);
+                config = transfer.uploadMap(station, module, map, values, target);
             } catch (...) {
                 parameterFailure = std::current_exception();
             }
@@ -196,6 +199,7 @@ void StationMonitor::tick()
         StationRead read;
         read.item = item;
         read.coupler = coupler;
+        read.station = std::make_shared<NetworkAdapter>(*coupler);
         read.selected = selected;
         read.tab = tab;
         // Without a selected row nothing is shown that could be re-read.

@@ -1,6 +1,7 @@
 #include "ui/DeviceCommands.h"
 #include "ui/DeviceTreeWidget.h"
 #include "base/LogTableWidget.h"
+#include "base/IPWidget.h"
 #include "tests/support/ModalAnswerer.h"
 #include "ui/ParameterTreeWidget.h"
 #include "ui/ParameterTreeWidgetItem.h"
@@ -396,6 +397,56 @@ private Q_SLOTS:
         QCOMPARE(rowColour(bench.couplerRow()), red);
         bench.station.setRegister(RegCouplerError, 0);
         bench.window.stop_monitoring();
+    }
+
+    // After a stop a slow station's reads go on while the user edits the coupler (deletes
+    // modules, changes its address offline): the reads keep to the coupler as the tick
+    // found it, and the project keeps the edits.
+    void stop_editsWhileTheStoppedReadsRun()
+    {
+        Bench bench({AI4, AI4, AI4, AI4, AI4, AI4});
+        QVERIFY(bench.station.start());
+        bench.showTab(DeviceCommands::AddressTab);
+        bench.select();
+        QVERIFY(bench.start());
+        bench.timer()->stop();
+        bench.station.clearRequests();
+        bench.tick();
+        const size_t whole_tick = bench.station.requests().size();
+
+        bench.station.setDelay(100);
+        bench.station.clearRequests();
+        QVERIFY(QMetaObject::invokeMethod(&bench.window, "upload_monitoring"));
+        QTRY_VERIFY(bench.station.requests().size() >= 1);
+        {
+            ModalAnswerer answer;
+            answer.box(QMessageBox::Yes);
+            bench.ui->actionStop_Monitoring->trigger();
+        }
+        QVERIFY(bench.window.station_monitor->isTicking());
+        {
+            ModalAnswerer answer;
+            for (int i = 0; i < 4; ++i) {
+                bench.select(2);  // the first plug-in module, after the built-in terminals
+                answer.box(QMessageBox::Yes);
+                bench.window.findChild<QAction *>(QStringLiteral("actionDelete"))->trigger();
+            }
+            bench.select();
+            answer.dialog([](QWidget *dialog) {
+                dialog->findChild<IPWidget *>(QStringLiteral("ip_widget"))->setText(QStringLiteral("127.0.0.9"));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            });
+            bench.window.findChild<QAction *>(QStringLiteral("actionChange_IP_Offline"))->trigger();
+            QVERIFY(answer.waitUntilDone());
+        }
+        QVERIFY(bench.window.station_monitor->isTicking());  // the edits did not wait either
+        QCOMPARE(bench.adapter->modules.size(), size_t(4));
+        QCOMPARE(bench.adapter->ip, std::string("127.0.0.9"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.window.station_monitor->isTicking(), 10000);
+        QCOMPARE(bench.station.requests().size(), whole_tick);  // all eight modules' reads
+        QCOMPARE(rowColour(bench.couplerRow()), transparent);    // the results were dropped
+        bench.station.clearFaults();
     }
 
     // The user goes on working while the reads run: rows and tabs change under the ticks,
