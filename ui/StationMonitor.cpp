@@ -125,9 +125,11 @@ void StationMonitor::start_command()
 
 void StationMonitor::stop_command()
 {
+    // A tick may stop monitoring itself while the question is open.
     if (remote_io_utils::ask_question(views.window, QMessageBox::Question,
                                       tr("Do you want to stop monitoring?"))
-        != QMessageBox::No)
+            != QMessageBox::No
+        && running)
         stop_monitoring();
 }
 

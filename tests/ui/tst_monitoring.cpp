@@ -399,6 +399,36 @@ private Q_SLOTS:
         bench.window.stop_monitoring();
     }
 
+    // While Stop Monitoring's question is open a tick's re-read finds the station changed and
+    // stops monitoring with its own boxes; the Yes that follows stops nothing more.
+    void stop_tickStopsWhileTheQuestionIsOpen()
+    {
+        Bench bench;
+        QVERIFY(bench.station.start());
+        bench.select();
+        bench.showTab(DeviceCommands::ParameterTab);
+        QVERIFY(bench.start());
+        bench.timer()->stop();
+        bench.station.setModules({TI4});
+        bench.markLog();
+
+        ModalAnswerer answer;
+        // The question: a tick falls due in its event loop, as the timer's would.
+        answer.dialog([&bench](QWidget *) {
+            QTimer::singleShot(200, &bench.window,
+                               [&bench] { QMetaObject::invokeMethod(&bench.window, "upload_monitoring"); });
+        });
+        answer.box(QMessageBox::Ok);                              // the tick's difference box
+        answer.box(QMessageBox::Ok);                              // the comparison's outcome
+        answer.dialog([](QWidget *dialog) { dialog->close(); });  // the compare dialog
+        answer.box(QMessageBox::Yes);                             // the question, on top again
+        bench.ui->actionStop_Monitoring->trigger();
+        QVERIFY(answer.waitUntilDone(5000));
+        QCOMPARE(answer.unexpected(), 0);
+        QVERIFY(!bench.timer());
+        QCOMPARE(bench.log().count(QStringLiteral("Monitoring is stopped.")), 1);
+    }
+
     // After a stop a slow station's reads go on while the user edits the coupler (deletes
     // modules, changes its address offline): the reads keep to the coupler as the tick
     // found it, and the project keeps the edits.
