@@ -1,5 +1,6 @@
 #include "comm/discovery/scanned_coupler.h"
 
+#include "comm/modbus/connection_exception.h"
 #include "comm/modbus/device_checks.h"
 #include "comm/discovery/ipv4_address.h"
 #include "model/remote_io_utils_xml_text.h"
@@ -48,7 +49,10 @@ NetworkAdapter::network_adapter_t build_scanned_coupler(const web_remote_io_info
         append_module(*adapter, modules, BaseModule::BuiltInTerminalCode);
     }
     std::vector<uint16_t> codes;
-    remote_io_utils::read_module_ids(adapter->ip, codes);
+    // More modules than a station can carry: the station's list cannot be read, and its
+    // empty entries would become unknown modules.
+    if (remote_io_utils::read_module_ids(adapter->ip, codes) > remote_io_utils::MaxStationModules)
+        throw connection_exception(adapter);
     for (const uint16_t code : codes)
         append_module(*adapter, modules, code);
 

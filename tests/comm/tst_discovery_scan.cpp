@@ -290,6 +290,25 @@ private Q_SLOTS:
         }
     }
 
+    // A station whose module count is more than a station can carry lists modules that
+    // cannot be read: it shows as a found but unreadable coupler, not with unknown modules.
+    void scan_impossibleModuleCount_unreadable()
+    {
+        SimulatedCoupler station("127.0.0.2");
+        station.setModules({340, 849});
+        station.setRegister(SimulatedCoupler::RegModuleCount, 40);
+        QVERIFY(station.start());
+        DiscoveryResponder a(identity("127.0.0.2", 1794, 0x02));
+        QVERIFY(a.start());
+        QCOMPARE(scan(), QStringLiteral("Scanning Complete."));
+        QTreeWidgetItem *found = row("127.0.0.2");
+        QVERIFY(found);
+        QCOMPARE(found->foreground(0).color(), QColor("#FF0000"));
+        QCOMPARE(found->childCount(), 0);
+        QVERIFY(!(found->flags() & Qt::ItemIsUserCheckable));
+        QVERIFY(dialog->get_network_adapters().empty());
+    }
+
     void scan_nothingFound()
     {
         QCOMPARE(scan(), QStringLiteral("Scanning Complete. No devices found."));
