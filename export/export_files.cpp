@@ -1,10 +1,10 @@
 #include "export/export_files.h"
 
 #include "base/message_utils.h"
+#include "model/remote_io_utils_whole_file.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QTextStream>
 
@@ -25,30 +25,15 @@ QString export_file_name(const QString &display_name, const QString &extension)
 bool write_export_file(const QString &path, const std::function<void(QTextStream &)> &write,
                        QString *error)
 {
-    QSaveFile file(path);
     // Binary mode: line ends are written by the caller exactly as the format wants them.
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    stream.setGenerateByteOrderMark(false);
-    write(stream);
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return write_whole_file(path, QIODevice::NotOpen, [&write](QIODevice &file) {
+        QTextStream stream(&file);
+        stream.setEncoding(QStringConverter::Utf8);
+        stream.setGenerateByteOrderMark(false);
+        write(stream);
+        stream.flush();
+        return stream.status() == QTextStream::Ok;
+    }, error);
 }
 
 QMessageBox::StandardButton ask_replace_existing(QWidget *parent, const QString &path)

@@ -1,4 +1,5 @@
 #include "model/Serializer.h"
+#include "model/remote_io_utils_whole_file.h"
 
 #include "model/AnalogModule.h"
 #include "model/CouplerList.h"
@@ -15,7 +16,6 @@
 
 #include <QDomDocument>
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 #include <QTextStream>
 
@@ -233,25 +233,13 @@ bool Serializer::write(const QVector<NetworkAdapter::network_adapter_t> &coupler
             root.appendChild(coupler_element(doc, *coupler));
     }
 
-    QSaveFile file(file_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        error_string = file.errorString();
-        return false;
-    }
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    doc.save(stream, 4);
-    stream.flush();
-    if (stream.status() != QTextStream::Ok) {
-        error_string = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error_string = file.errorString();
-        return false;
-    }
-    return true;
+    return remote_io_utils::write_whole_file(file_path, QIODevice::Text, [&doc](QIODevice &file) {
+        QTextStream stream(&file);
+        stream.setEncoding(QStringConverter::Utf8);
+        doc.save(stream, 4);
+        stream.flush();
+        return stream.status() == QTextStream::Ok;
+    }, &error_string);
 }
 
 std::vector<NetworkAdapter::network_adapter_t> Serializer::read(const std::shared_ptr<ModuleList> &modules)

@@ -10,6 +10,7 @@
 #include "comm/modbus/tvr_modbus.h"
 #include "model/ModbusAddressCollection.h"
 #include "model/parser_exception.h"
+#include "model/remote_io_utils_whole_file.h"
 #include "tools/QtTemperatureChart.h"
 #include "tools/TemperatureTableRegisters.h"
 
@@ -18,7 +19,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTableWidgetItem>
 #include <QTextStream>
@@ -234,17 +234,13 @@ void TemperatureDlg::on_export_pushButton_clicked()
         return;
     }
     remember_folder(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qWarning("cannot write the temperature table to %s: %s", qPrintable(path),
-                 qPrintable(file.errorString()));
-        update_export_button();
-        return;
-    }
-    write_csv(file, mode, table);
-    if (!file.commit()) {
-        qWarning("cannot write the temperature table to %s: %s", qPrintable(path),
-                 qPrintable(file.errorString()));
+    QString error;
+    if (!remote_io_utils::write_whole_file(path, QIODevice::Truncate | QIODevice::Text,
+                                           [this](QIODevice &file) {
+                                               write_csv(file, mode, table);
+                                               return true;
+                                           }, &error)) {
+        qWarning("cannot write the temperature table to %s: %s", qPrintable(path), qPrintable(error));
         update_export_button();
         return;
     }
@@ -262,11 +258,11 @@ void TemperatureDlg::export_template(const QString &path)
     bool copied = false;
     if (source.open(QIODevice::ReadOnly)) {
         const QByteArray content = source.readAll();
-        if (source.error() == QFileDevice::NoError) {
-            QSaveFile target(path);
-            copied = target.open(QIODevice::WriteOnly) && target.write(content) == content.size()
-                     && target.commit();
-        }
+        if (source.error() == QFileDevice::NoError)
+            copied = remote_io_utils::write_whole_file(path, QIODevice::NotOpen,
+                                                       [&content](QIODevice &target) {
+                                                           return target.write(content) == content.size();
+                                                       });
     }
     if (copied)
         remote_io_utils::show_message(

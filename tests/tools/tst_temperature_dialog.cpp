@@ -28,6 +28,9 @@
 
 #include <memory>
 
+#include <sched.h>
+#include <sys/mount.h>
+
 using Words = SimulatedCoupler::TemperaturePointWords;
 using namespace shipped;
 
@@ -86,6 +89,46 @@ T *part(QObject &dialog, const char *name)
 }
 
 const TemperatureTable three_points{{100.0f, 0.0f}, {138.50554f, 100.0f}, {175.86f, 200.0f}};
+
+} // namespace
+
+
+namespace {
+
+// A tmpfs of a few KiB on a temporary folder (in the program's own mount namespace), with
+// a file in it and then no free block left.
+struct FullDisk
+{
+    QTemporaryDir folder;
+    bool ready = false;
+
+    FullDisk(const QString &name, const QByteArray &content)
+    {
+        const QByteArray where = QFile::encodeName(folder.path());
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("tmpfs", where.constData(), "tmpfs", 0, "size=16k") != 0)
+            return;
+        QFile file(path(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            return;
+        file.close();
+        QFile filler(path(QStringLiteral(".filler")));
+        if (!filler.open(QIODevice::WriteOnly))
+            return;
+        const QByteArray block(512, '\0');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        ready = true;
+    }
+    ~FullDisk() { ::umount2(QFile::encodeName(folder.path()).constData(), MNT_DETACH); }
+    QString path(const QString &name) const { return folder.filePath(name); }
+};
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
 
 } // namespace
 
@@ -412,6 +455,46 @@ private Q_SLOTS:
         QCOMPARE(copy.readAll(), original.readAll());
         // The template's folder is not kept.
         QVERIFY(!QSettings().contains(QStringLiteral("Settings/temperature_filepath")));
+    }
+
+    // Export and Export template onto a full disk: no success is reported and the file
+    // chosen keeps what it held.
+    void exportToAFullDiskKeepsTheFile_data()
+    {
+        QTest::addColumn<bool>("withTable");
+        QTest::newRow("table") << true;
+        QTest::newRow("template") << false;
+    }
+
+    void exportToAFullDiskKeepsTheFile()
+    {
+        QFETCH(bool, withTable);
+        FullDisk disk(QStringLiteral("table.csv"), "old table\n");
+        if (!disk.ready)
+            QSKIP("no small file system could be mounted here");
+        const QString path = disk.path(QStringLiteral("table.csv"));
+        ModalAnswerer answer;
+        auto dialog = openDialog(answer);
+        TemperatureTable many;
+        for (int i = 0; i < 200; ++i)
+            many.append({float(i), float(i * 10)});
+        dialog->refresh_table(1, withTable ? many : TemperatureTable());
+        const int before = answer.boxes().size();
+        answer.fileDialog(path);
+        answer.box(QMessageBox::Yes);  // replace the file
+        if (!withTable)
+            answer.box(QMessageBox::Ok);
+        part<QPushButton>(*dialog, "export_pushButton")->click();
+        answer.waitUntilDone(1000);
+        for (int i = before; i < answer.boxes().size(); ++i)
+            QVERIFY2(!answer.boxes().at(i).text.contains(QLatin1String("successfully")),
+                     qPrintable(answer.boxes().at(i).text));
+        if (!withTable)
+            QCOMPARE(answer.boxes().last().text,
+                     QStringLiteral("Failed to copy template file. Filepath: %1").arg(path));
+        QCOMPARE(contentOf(path), QByteArray("old table\n"));
+        QCOMPARE(QDir(disk.folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{".filler", "table.csv"}));
     }
 
     void failedTemplateCopyKeepsTheExistingFile()
