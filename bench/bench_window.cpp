@@ -48,7 +48,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,29 +97,22 @@ struct StartupRound
     StartupRun bare, form, real;
 };
 
-double median_of(const std::vector<StartupRound> &rounds, const std::function<double(const StartupRound &)> &figure)
-{
-    std::vector<double> values;
-    for (const StartupRound &round : rounds)
-        values.push_back(figure(round));
-    return median(values);
-}
-
 void print_startup_row(const char *name, const std::vector<StartupRound> &rounds, double StartupRun::*figure)
 {
-    const auto of = [figure](StartupRun StartupRound::*program) {
-        return [figure, program](const StartupRound &round) { return round.*program.*figure; };
-    };
-    const auto ratio = [figure](StartupRun StartupRound::*top, StartupRun StartupRound::*bottom) {
-        return [=](const StartupRound &round) { return round.*top.*figure / (round.*bottom.*figure); };
-    };
-    std::printf("  %-26s bare window %8.3f ms   form %8.3f ms   Ondrix %8.3f ms\n", name,
-                median_of(rounds, of(&StartupRound::bare)), median_of(rounds, of(&StartupRound::form)),
-                median_of(rounds, of(&StartupRound::real)));
+    std::vector<double> bare, form, real, real_to_bare, form_to_bare, real_to_form;
+    for (const StartupRound &round : rounds) {
+        const double b = round.bare.*figure, f = round.form.*figure, r = round.real.*figure;
+        bare.push_back(b);
+        form.push_back(f);
+        real.push_back(r);
+        real_to_bare.push_back(r / b);
+        form_to_bare.push_back(f / b);
+        real_to_form.push_back(r / f);
+    }
+    std::printf("  %-26s bare window %8.3f ms   form %8.3f ms   Ondrix %8.3f ms\n", name, median(bare),
+                median(form), median(real));
     std::printf("  %-26s Ondrix / bare %.3f   form / bare %.3f   Ondrix / form %.3f\n", "",
-                median_of(rounds, ratio(&StartupRound::real, &StartupRound::bare)),
-                median_of(rounds, ratio(&StartupRound::form, &StartupRound::bare)),
-                median_of(rounds, ratio(&StartupRound::real, &StartupRound::form)));
+                median(real_to_bare), median(form_to_bare), median(real_to_form));
 }
 
 void startup(int runs)

@@ -1,7 +1,6 @@
 #include "export/modbus_channels.h"
 
 #include "comm/modbus/IOTransfer.h"
-
 #include "model/ModbusAddressTable.h"
 
 #include <algorithm>

@@ -1,5 +1,4 @@
 #include "model/Serializer.h"
-#include "model/remote_io_utils_whole_file.h"
 
 #include "model/AnalogModule.h"
 #include "model/CouplerList.h"
@@ -10,6 +9,7 @@
 #include "model/parser_exception.h"
 #include "model/remote_io_utils_convert.h"
 #include "model/remote_io_utils_module.h"
+#include "model/remote_io_utils_whole_file.h"
 #include "model/remote_io_utils_parse.h"
 #include "model/remote_io_utils_project_file.h"
 #include "model/remote_io_utils_xml_text.h"

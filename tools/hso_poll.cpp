@@ -26,10 +26,6 @@ bool run(QObject *page, bool &busy, const std::function<void()> &reads)
     return true;
 }
 
-} // namespace hso_poll
-
-namespace hso_poll {
-
 void HiddenPause::pause(QTimer &timer)
 {
     paused = paused || timer.isActive();

@@ -3,6 +3,7 @@
 #include <functional>
 
 class QObject;
+class QTimer;
 
 namespace hso_poll {
 
@@ -12,12 +13,6 @@ namespace hso_poll {
 // timed read is under way (`busy`) this one is skipped, and false also says the page is gone
 // after the reads. Touch the page only on true.
 bool run(QObject *page, bool &busy, const std::function<void()> &reads);
-
-} // namespace hso_poll
-
-class QTimer;
-
-namespace hso_poll {
 
 // A page polls only while it is shown: pause() stops its polling timer as the page hides;
 // resume() starts the timer again as the page shows, if it was running, with a tick at once
